@@ -8,7 +8,8 @@
 namespace gdi {
 
 // 0 when fewer than 3 points are given, the mode is neither ALTERNATE nor WINDING, or a point
-// lies outside GDI's 27-bit coordinate range.
+// lies outside GDI's 27-bit coordinate range. Regions keep only their pixels within
+// kRegionLimit of the origin (spans.h).
 HRGN CreatePolygonRgn(const POINT* points, int count, int mode);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);

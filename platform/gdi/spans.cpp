@@ -152,6 +152,12 @@ bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<st
 
 }  // namespace detail
 
+namespace {
+
+RECT RegionBox() { return RECT{-kRegionLimit, -kRegionLimit, kRegionLimit, kRegionLimit}; }
+
+}  // namespace
+
 ScanBuffers& SharedScanBuffers()
 {
     static ScanBuffers buffers;
@@ -253,8 +259,11 @@ SpanSet SpanSet::Rect(int left, int top, int right, int bottom)
         std::swap(left, right);
     if (top > bottom)
         std::swap(top, bottom);
+    const RECT box = RegionBox();
     Builder b;
-    for (int y = top; y < bottom; ++y)
+    left = std::max(left, box.left);
+    right = std::min(right, box.right);
+    for (int y = std::max(top, box.top); y < std::min(bottom, box.bottom); ++y)
         b.Add(y, left, right);
     return b.Finish();
 }
@@ -262,8 +271,7 @@ SpanSet SpanSet::Rect(int left, int top, int right, int bottom)
 SpanSet SpanSet::Polygon(const POINT* points, int count, int mode)
 {
     Builder b;
-    const RECT all{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
-    ScanPolygon(points, count, mode, all, [&b](int y, int x0, int x1) { b.Add(y, x0, x1); });
+    ScanPolygon(points, count, mode, RegionBox(), [&b](int y, int x0, int x1) { b.Add(y, x0, x1); });
     return b.Finish();
 }
 
@@ -276,11 +284,12 @@ SpanSet SpanSet::RoundRect(int left, int top, int right, int bottom, int w, int 
     Builder b;
     if (right == left || bottom == top)
         return b.Finish();
-    const double rx = std::min(std::abs(double(w)), double(right - left)) / 2;
-    const double ry = std::min(std::abs(double(h)), double(bottom - top)) / 2;
+    const double rx = std::min(std::abs(double(w)), double(right) - double(left)) / 2;
+    const double ry = std::min(std::abs(double(h)), double(bottom) - double(top)) / 2;
     if (rx <= 0 || ry <= 0)
         return Rect(left, top, right, bottom);
-    for (int y = top; y < bottom; ++y) {
+    const RECT box = RegionBox();
+    for (int y = std::max(top, box.top); y < std::min(bottom, box.bottom); ++y) {
         const double cy = y + 0.5;
         double ey = 0;
         if (cy < top + ry)
@@ -293,7 +302,7 @@ SpanSet SpanSet::RoundRect(int left, int top, int right, int bottom, int w, int 
         // Pixels whose centres lie between the two corner arcs.
         const int x0 = int(std::ceil(left + rx - half - 0.5));
         const int x1 = int(std::floor(right - rx + half - 0.5)) + 1;
-        b.Add(y, std::max(x0, left), std::min(x1, right));
+        b.Add(y, std::max({x0, left, int(box.left)}), std::min({x1, right, int(box.right)}));
     }
     return b.Finish();
 }

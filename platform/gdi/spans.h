@@ -21,6 +21,11 @@ struct Span {
     int x1;  // one past the last pixel
 };
 
+// Regions keep only the pixels of this square about the origin. Every region of the program is
+// hit-tested or drawn well inside it (map and zone polygons at base scale, window shapes, plug-in
+// masks), and a typo of a few extra digits in a polygon file must not cost a row entry per row.
+constexpr int kRegionLimit = 1 << 15;
+
 class SpanSet {
 public:
     bool IsEmpty() const { return spans_.empty(); }
@@ -37,6 +42,7 @@ public:
     const Span* RowEnd(int y) const { return spans_.data() + rowStart_[y - top_ + 1]; }
     const std::vector<Span>& Spans() const { return spans_; }
 
+    // The constructors keep the part inside the square of kRegionLimit; inside it they are exact.
     static SpanSet Rect(int left, int top, int right, int bottom);
     static SpanSet Polygon(const POINT* points, int count, int mode);
     // A rectangle whose corners are quarters of a w x h ellipse; w and h at least the rectangle's

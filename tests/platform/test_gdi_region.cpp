@@ -1,6 +1,7 @@
 // Regions: GDI's pixel rules for polygons, rectangles and ellipses, combining, handles.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/region.h"
+#include "platform/gdi/spans.h"
 
 #include <gtest/gtest.h>
 
@@ -322,4 +323,44 @@ TEST(GdiRegion, HandlesOfBadInputAndDeletion)
     Canvas canvas(2, 2);
     EXPECT_EQ(DeleteObject(canvas.hDC()), 0);
     EXPECT_NE(FindDC(canvas.hDC()), nullptr);
+}
+
+// A typo of a few extra digits in a polygon file gives points millions of pixels away: the region
+// keeps what lies near the origin, exactly, and costs no row entry per far-away row.
+TEST(GdiRegion, HugePolygonsKeepOnlyTheSquareAboutTheOrigin)
+{
+    const std::vector<std::vector<POINT>> polygons = {
+        {{-8000000, -8000000}, {8000000, -7000000}, {100, 8000000}},
+        {{10, 10}, {60000000, 20}, {30, 50000000}},
+        {{-60000000, 5}, {40, -60000000}, {60000000, 60000000}, {-3, 40}},
+    };
+    for (const std::vector<POINT>& pts : polygons) {
+        for (int mode : {ALTERNATE, WINDING}) {
+            RegionGuard r{CreatePolygonRgn(pts.data(), int(pts.size()), mode)};
+            ASSERT_NE(r.h, 0);
+            RECT box;
+            GetRgnBox(r.h, &box);
+            EXPECT_GE(box.left, -kRegionLimit);
+            EXPECT_GE(box.top, -kRegionLimit);
+            EXPECT_LE(box.right, kRegionLimit);
+            EXPECT_LE(box.bottom, kRegionLimit);
+            for (int y = -700; y < 700; y += 7)
+                for (int x = -700; x < 700; x += 7)
+                    ASSERT_EQ(PtInRegion(r.h, x, y) != 0, Covered(pts, x, y, mode)) << x << "," << y;
+        }
+    }
+}
+
+TEST(GdiRegion, HugeRectanglesAndEllipsesAreCutToTheSameSquare)
+{
+    RegionGuard rect{CreateRectRgn(-2000000000, -2000000000, 2000000000, 2000000000)};
+    RegionGuard ellipse{CreateEllipticRgn(-2000000000, -2000000000, 2000000000, 2000000000)};
+    for (HRGN h : {rect.h, ellipse.h}) {
+        RECT box;
+        GetRgnBox(h, &box);
+        EXPECT_EQ(box.left, -kRegionLimit);
+        EXPECT_EQ(box.bottom, kRegionLimit);
+        EXPECT_NE(PtInRegion(h, 0, 0), 0);
+        EXPECT_NE(PtInRegion(h, kRegionLimit - 1, -kRegionLimit), 0);
+    }
 }
