@@ -110,6 +110,11 @@ struct ClipDef {
     const Keyframe* Showing(int n) const;
 };
 
+// What one drawing list may cost once its symbols are expanded: the reader refuses symbols
+// nested deeper or painting more, and the painter stops a list at the item bound.
+constexpr int kMaxSymbolDepth = 32;
+constexpr int kMaxPaintItems = 100000;
+
 struct MovieDef {
     QSizeF size{1, 1};
     double frameRate = 12;

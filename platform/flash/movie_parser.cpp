@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -269,24 +270,55 @@ private:
         return symbols;
     }
 
+    // Walks the uses without recursion, so that a long chain of symbols cannot exhaust the stack,
+    // and works out how deep each symbol nests and how many items it paints.
     void CheckSymbolCycles(const std::vector<DrawList>& symbols, const QString& where) const
     {
-        std::vector<int> state(symbols.size(), 0);  // 0 new, 1 on the path, 2 done
-        std::function<void(int)> visit = [&](int s) {
-            state[s] = 1;
-            for (const DrawItem& item : symbols[s]) {
-                if (item.kind != DrawItem::Use)
-                    continue;
-                if (state[item.symbol] == 1)
-                    Fail(where, "symbols use each other in a circle");
-                if (state[item.symbol] == 0)
-                    visit(item.symbol);
-            }
-            state[s] = 2;
+        const size_t n = symbols.size();
+        std::vector<int> state(n, 0);  // 0 new, 1 on the path, 2 done
+        std::vector<int> depth(n, 0);
+        std::vector<std::int64_t> items(n, 0);
+        struct Step {
+            int symbol;
+            size_t next;  // the next item of the symbol to look at
         };
-        for (size_t s = 0; s < symbols.size(); ++s)
-            if (state[s] == 0)
-                visit(int(s));
+        std::vector<Step> path;
+        for (size_t root = 0; root < n; ++root) {
+            if (state[root] != 0)
+                continue;
+            state[root] = 1;
+            path.push_back({int(root), 0});
+            while (!path.empty()) {
+                Step& top = path.back();
+                const DrawList& list = symbols[size_t(top.symbol)];
+                if (top.next < list.size()) {
+                    const DrawItem& item = list[top.next++];
+                    if (item.kind != DrawItem::Use)
+                        continue;
+                    if (state[size_t(item.symbol)] == 1)
+                        Fail(where, "symbols use each other in a circle");
+                    if (state[size_t(item.symbol)] == 0) {
+                        state[size_t(item.symbol)] = 1;
+                        path.push_back({item.symbol, 0});
+                    }
+                    continue;
+                }
+                const size_t s = size_t(top.symbol);
+                for (const DrawItem& item : list) {
+                    ++items[s];
+                    if (item.kind == DrawItem::Use) {
+                        depth[s] = std::max(depth[s], depth[size_t(item.symbol)] + 1);
+                        items[s] += items[size_t(item.symbol)];
+                    }
+                    if (items[s] > kMaxPaintItems)
+                        Fail(where, QString("a symbol paints more than %1 items").arg(kMaxPaintItems));
+                }
+                if (depth[s] > kMaxSymbolDepth)
+                    Fail(where, QString("symbols nest more than %1 deep").arg(kMaxSymbolDepth));
+                state[s] = 2;
+                path.pop_back();
+            }
+        }
     }
 
     DrawList Draw(const QJsonValue& v, const QString& where)

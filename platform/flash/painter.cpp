@@ -43,8 +43,11 @@ QPen PenOf(const DrawItem& d)
     return pen;
 }
 
-void PaintItem(QPainter& p, const DrawItem& d, const MovieDef& movie, int depth)
+void PaintItem(QPainter& p, const DrawItem& d, const MovieDef& movie, int depth, int& budget)
 {
+    if (budget <= 0)
+        return;
+    --budget;
     switch (d.kind) {
     case DrawItem::Rect:
         p.setPen(PenOf(d));
@@ -81,14 +84,14 @@ void PaintItem(QPainter& p, const DrawItem& d, const MovieDef& movie, int depth)
         p.drawImage(d.box, d.picture);
         break;
     case DrawItem::Use:
-        // The reader refuses circles of symbols; the depth bound only guards against a
+        // The reader refuses circles and deep nesting; the bounds here guard against a
         // hand-made MovieDef.
-        if (depth > 32 || d.symbol < 0 || d.symbol >= int(movie.symbols.size()))
+        if (depth > kMaxSymbolDepth || d.symbol < 0 || d.symbol >= int(movie.symbols.size()))
             break;
         p.save();
         p.translate(d.at);
         for (const DrawItem& inner : movie.symbols[d.symbol])
-            PaintItem(p, inner, movie, depth + 1);
+            PaintItem(p, inner, movie, depth + 1, budget);
         p.restore();
         break;
     }
@@ -108,8 +111,9 @@ QFont FontOf(const TextStyle& style)
 
 void PaintItems(QPainter& p, const DrawList& items, const MovieDef& movie)
 {
+    int budget = kMaxPaintItems;
     for (const DrawItem& d : items)
-        PaintItem(p, d, movie, 0);
+        PaintItem(p, d, movie, 0, budget);
 }
 
 void PaintText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style,

@@ -83,6 +83,36 @@ TEST(FlashFormat, RejectsMistakesSayingWhere)
     }
 }
 
+// Symbols that use each other in a long chain, or each use the next one twice, are refused with the
+// reader's message: the first would exhaust the stack of a recursive check, the second paints 2^n items.
+TEST(FlashFormat, RefusesSymbolChainsTooDeepOrTooCostlyToPaint)
+{
+    auto chain = [](int links, int usesEach) {
+        QByteArray symbols = R"("symbols": {)";
+        for (int i = 0; i < links; ++i) {
+            symbols += "\"s" + QByteArray::number(i) + "\": [";
+            for (int u = 0; u < usesEach; ++u)
+                symbols += (u ? ", " : "") + QByteArray(R"({"use": "s)") + QByteArray::number(i + 1) + "\"}";
+            symbols += "], ";
+        }
+        symbols += "\"s" + QByteArray::number(links) + R"(": [{"rect": [0, 0, 1, 1]}]}, )";
+        return WithRoot(R"({"draw": [{"use": "s0"}]})", symbols.constData());
+    };
+    struct Row { QByteArray json; const char* fragment; };
+    const Row rows[] = {
+        {chain(200000, 1), "nest more than 32 deep"},
+        {chain(32, 2), "paints more than 100000 items"},
+    };
+    for (const Row& r : rows) {
+        const flash::LoadResult res = flash::ParseMovie(r.json, ".", "m.swf");
+        EXPECT_FALSE(res.movie);
+        EXPECT_TRUE(res.error.startsWith("m.swf: movie.symbols: ")) << res.error.toStdString();
+        EXPECT_TRUE(res.error.contains(r.fragment)) << res.error.toStdString();
+    }
+    const flash::LoadResult fine = flash::ParseMovie(chain(32, 1), ".", "m.swf");
+    EXPECT_TRUE(fine.movie) << fine.error.toStdString();
+}
+
 TEST(FlashFormat, BrokenMovieFileShowsNothingAndKeepsVariables)
 {
     const QByteArray broken[] = {
