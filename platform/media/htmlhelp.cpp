@@ -8,27 +8,115 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <optional>
+
 namespace media {
 namespace {
 
-constexpr auto kDotAll = QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption;
+// The help file is scanned with plain searches that only move forward, so that a file full of
+// unclosed tags costs one pass and not one pass per tag.
 
-QString PlainText(QString html)
+// Removes the tags; a "<" with no ">" after it is kept as text, as is everything after it.
+QString PlainText(const QString& html)
 {
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    html.remove(tags);
-    return html.simplified();
+    QString out;
+    out.reserve(html.size());
+    qsizetype pos = 0;
+    while (pos < html.size()) {
+        const qsizetype open = html.indexOf(QLatin1Char('<'), pos);
+        const qsizetype close = open < 0 ? -1 : html.indexOf(QLatin1Char('>'), open);
+        if (close < 0) {
+            out += QStringView(html).mid(pos);
+            break;
+        }
+        out += QStringView(html).mid(pos, open - pos);
+        pos = close + 1;
+    }
+    return out.simplified();
 }
 
-QString FirstMatch(const QString& text, const QString& pattern)
+// The next element <name ...>...</name> from pos, its contents running to the first closing tag;
+// names are matched in any letter case, and the opening tag must be followed by a blank, "/"
+// or ">".
+struct Element {
+    QStringView attributes;
+    QStringView contents;
+    qsizetype end = -1;  // after the closing tag; -1 when no element is left
+};
+
+Element NextElement(const QString& html, QStringView name, qsizetype pos)
 {
-    const QRegularExpressionMatch m = QRegularExpression(pattern, kDotAll).match(text);
-    return m.hasMatch() ? m.captured(1) : QString();
+    const QString open = QLatin1Char('<') + name.toString();
+    const QString close = QStringLiteral("</") + name.toString() + QLatin1Char('>');
+    for (;;) {
+        const qsizetype at = html.indexOf(open, pos, Qt::CaseInsensitive);
+        if (at < 0)
+            return {};
+        const qsizetype after = at + open.size();
+        pos = after;
+        if (after < html.size() && !html[after].isSpace() && html[after] != QLatin1Char('>') &&
+            html[after] != QLatin1Char('/'))
+            continue;  // a longer tag name, such as <sections>
+        const qsizetype tagEnd = html.indexOf(QLatin1Char('>'), after);
+        if (tagEnd < 0)
+            return {};
+        const qsizetype closeAt = html.indexOf(close, tagEnd + 1, Qt::CaseInsensitive);
+        if (closeAt < 0)
+            return {};  // no later element can be closed either
+        return {QStringView(html).mid(after, tagEnd - after), QStringView(html).mid(tagEnd + 1, closeAt - tagEnd - 1),
+                closeAt + close.size()};
+    }
+}
+
+QString FirstContents(const QString& html, QStringView name)
+{
+    return NextElement(html, name, 0).contents.toString();
+}
+
+// The value of id="..." or id='...' among a tag's attributes; nothing when there is none.
+std::optional<QString> IdOf(QStringView a)
+{
+    bool quoteLeft[2] = {true, true};  // whether a closing " or ' can still be found
+    for (qsizetype at = a.indexOf(u"id", 0, Qt::CaseInsensitive); at >= 0;
+         at = a.indexOf(u"id", at + 1, Qt::CaseInsensitive)) {
+        if (at > 0 && !a[at - 1].isSpace())
+            continue;
+        qsizetype i = at + 2;
+        while (i < a.size() && a[i].isSpace())
+            ++i;
+        if (i >= a.size() || a[i] != u'=')
+            continue;
+        ++i;
+        while (i < a.size() && a[i].isSpace())
+            ++i;
+        if (i >= a.size() || (a[i] != u'"' && a[i] != u'\''))
+            continue;
+        const int kind = a[i] == u'"' ? 0 : 1;
+        if (!quoteLeft[kind])
+            continue;
+        const qsizetype end = a.indexOf(a[i], i + 1);
+        if (end < 0) {
+            quoteLeft[kind] = false;
+            continue;
+        }
+        return a.mid(i + 1, end - i - 1).toString();
+    }
+    return std::nullopt;
+}
+
+// The contents of the first <body ...> up to the last </body>.
+QString BodyOf(const QString& html)
+{
+    const qsizetype open = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+    const qsizetype tagEnd = open < 0 ? -1 : html.indexOf(QLatin1Char('>'), open);
+    const qsizetype close = html.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
+    if (tagEnd < 0 || close <= tagEnd)
+        return QString();
+    return html.mid(tagEnd + 1, close - tagEnd - 1);
 }
 
 class HelpWindow : public QWidget {
@@ -103,23 +191,21 @@ QPointer<HelpWindow>& viewer()
 HelpBook ParseHelp(const QString& html)
 {
     HelpBook book;
-    book.title = PlainText(FirstMatch(html, QStringLiteral("<title[^>]*>(.*?)</title>")));
-    static const QRegularExpression style(QStringLiteral("<style[^>]*>(.*?)</style>"), kDotAll);
-    for (auto it = style.globalMatch(html); it.hasNext();)
-        book.style += it.next().captured(1);
-
-    static const QRegularExpression section(
-        QStringLiteral("<section\\b[^>]*\\bid\\s*=\\s*[\"']([^\"']*)[\"'][^>]*>(.*?)</section>"), kDotAll);
-    for (auto it = section.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        HelpPage page{m.captured(1), PlainText(FirstMatch(m.captured(2), QStringLiteral("<h1[^>]*>(.*?)</h1>"))),
-                      m.captured(2)};
+    book.title = PlainText(FirstContents(html, u"title"));
+    for (Element e = NextElement(html, u"style", 0); e.end >= 0; e = NextElement(html, u"style", e.end))
+        book.style += e.contents;
+    for (Element e = NextElement(html, u"section", 0); e.end >= 0; e = NextElement(html, u"section", e.end)) {
+        const std::optional<QString> id = IdOf(e.attributes);
+        if (!id)
+            continue;  // a section without an id is no page
+        const QString contents = e.contents.toString();
+        HelpPage page{*id, PlainText(FirstContents(contents, u"h1")), contents};
         if (page.title.isEmpty())
             page.title = page.id;
         book.pages.append(page);
     }
     if (book.pages.isEmpty()) {
-        QString body = FirstMatch(html, QStringLiteral("<body[^>]*>(.*)</body>"));
+        QString body = BodyOf(html);
         if (body.isEmpty())
             body = html;
         book.pages.append({QString(), book.title.isEmpty() ? QStringLiteral("Справка") : book.title, body});

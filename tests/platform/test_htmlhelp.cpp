@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const char* kBook = R"(<!DOCTYPE html>
@@ -48,6 +50,36 @@ TEST(HelpFile, ADocumentWithoutSectionsIsOnePage)
     ASSERT_EQ(book.pages.size(), 1);
     EXPECT_EQ(book.pages[0].title, QStringLiteral("Т"));
     EXPECT_EQ(book.pages[0].html, QStringLiteral("<p>Текст</p>"));
+}
+
+TEST(HelpFile, UnclosedAndLookAlikeTagsAreNoPages)
+{
+    struct Row { const char* html; std::vector<const char*> ids; };
+    const Row rows[] = {
+        {R"(<section id="a">A</section><section id="b">never closed)", {"a"}},
+        {R"(<sections id="x">no</sections><section id="y">yes</section>)", {"y"}},
+        {R"(<section class="c">no id</section><SECTION ID='z'>upper</SECTION>)", {"z"}},
+        {R"(<section data-id="no" id = "w">spaced</section>)", {"w"}},
+    };
+    for (const Row& r : rows) {
+        const media::HelpBook book = media::ParseHelp(QString::fromUtf8(r.html));
+        ASSERT_EQ(book.pages.size(), qsizetype(r.ids.size())) << r.html;
+        for (size_t i = 0; i < r.ids.size(); ++i)
+            EXPECT_EQ(book.pages[qsizetype(i)].id, QString::fromUtf8(r.ids[i])) << r.html;
+    }
+    EXPECT_EQ(media::ParseHelp(QStringLiteral("<title>a < b</title>")).title, QStringLiteral("a < b"));
+}
+
+// Thousands of tags that never close would make a pattern search rescan the rest of the file
+// from each of them; the reader takes them in one pass.
+TEST(HelpFile, AFileOfUnclosedTagsIsReadInOnePass)
+{
+    QString html;
+    for (int i = 0; i < 100000; ++i)
+        html += QStringLiteral("<section id='p'><style><h1><title><");
+    const media::HelpBook book = media::ParseHelp(html);
+    ASSERT_EQ(book.pages.size(), 1);
+    EXPECT_EQ(book.pages[0].id, QString());
 }
 
 class HelpViewer : public ::testing::Test {
