@@ -194,8 +194,8 @@ Form3::MapPoint Form3::ScreenToMap(vb::Single x, vb::Single y)
     // The repaint's frame read backwards; the shifted pointer stays in single precision.
     const MapFrame f = KartaFrame(Picture1.ScaleWidth(), Picture1.ScaleHeight());
     const vb::Single sx = x + ShiftX(), sy = y + ShiftY();
-    return {static_cast<vb::Single>(f.spanX * sx / f.W - f.spanX / 2),
-            static_cast<vb::Single>(f.spanY * sy / f.H - f.spanY / 2)};
+    return {vb::CSng(vb::Divide(f.spanX * sx, f.W) - f.spanX / 2),
+            vb::CSng(vb::Divide(f.spanY * sy, f.H) - f.spanY / 2)};
 }
 
 Form3::BasePoint Form3::BasePixel(vb::Single x, vb::Single y)

@@ -1,6 +1,7 @@
 #pragma once
 // The transforms from stored positions to pixels of the map canvas. Both follow the view state
 // (Zoom, ScrollX, ScrollY): the zoomed map is shifted by |Zoom - 1| times the scroll positions.
+#include "platform/vb/convert.h"
 #include "platform/vb/types.h"
 
 #include <vector>
@@ -19,8 +20,9 @@ struct MapFrame {
     vb::Double shiftX = 0;  // |Zoom - 1| * ScrollX
     vb::Double shiftY = 0;
 
-    vb::Double X(vb::Double longitude) const { return W / 2 + W * longitude / spanX - shiftX; }
-    vb::Double Y(vb::Double latitude) const { return H / 2 + H * latitude / spanY - shiftY; }
+    // A header whose two bounds are equal divides by zero: error 11, or 6 at the zero meridian.
+    vb::Double X(vb::Double longitude) const { return W / 2 + vb::Divide(W * longitude, spanX) - shiftX; }
+    vb::Double Y(vb::Double latitude) const { return H / 2 + vb::Divide(H * latitude, spanY) - shiftY; }
 };
 
 // |Zoom - 1| * ScrollX and * ScrollY, in single precision as the view state is held.

@@ -31,7 +31,14 @@ void ForEachLine(const QString& text, LineFn&& line)
         line(lines[i], i == lines.size() - 1);
 }
 
-int Round(double v) { return int(std::floor(v + 0.5)); }
+// Half up; a position beyond Long is VB's overflow.
+int Round(double v)
+{
+    const double r = std::floor(v + 0.5);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        vb::Raise(6);
+    return int(r);
+}
 
 }  // namespace
 

@@ -323,15 +323,18 @@ void Blt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int
 {
     if (w <= 0 || h <= 0)
         return;
-    // Clip to the destination, then to the source.
-    if (x < 0) { sx -= x; w += x; x = 0; }
-    if (y < 0) { sy -= y; h += y; y = 0; }
-    if (sx < 0) { x -= sx; w += sx; sx = 0; }
-    if (sy < 0) { y -= sy; h += sy; sy = 0; }
-    w = std::min({w, dst.width() - x, src.width() - sx});
-    h = std::min({h, dst.height() - y, src.height() - sy});
-    if (w <= 0 || h <= 0)
+    // Clip to the destination, then to the source, in 64 bits: any int position must clip
+    // without overflowing.
+    std::int64_t X = x, Y = y, W = w, H = h, SX = sx, SY = sy;
+    if (X < 0) { SX -= X; W += X; X = 0; }
+    if (Y < 0) { SY -= Y; H += Y; Y = 0; }
+    if (SX < 0) { X -= SX; W += SX; SX = 0; }
+    if (SY < 0) { Y -= SY; H += SY; SY = 0; }
+    W = std::min({W, dst.width() - X, src.width() - SX});
+    H = std::min({H, dst.height() - Y, src.height() - SY});
+    if (W <= 0 || H <= 0)
         return;
+    x = int(X), y = int(Y), w = int(W), h = int(H), sx = int(SX), sy = int(SY);
     const bool usesSource = (((rop >> 2) ^ rop) & 0x330000u) != 0;
     QImage copy;
     const QImage* from = &src;

@@ -1,6 +1,7 @@
 #pragma once
 // VB's conversions between numbers and text. Val and Str are locale-free ("." decimal sign);
 // CInt, CLng, CSng, CDbl, CBool and CStr follow the regional settings (platform/vb/regional.h).
+#include "platform/vb/error.h"
 #include "platform/vb/types.h"
 
 #include <QString>
@@ -20,19 +21,34 @@ Double Val(const QString& text);
 
 // Whole numbers round a half to the even one (VB's banker's rounding).
 Double RoundHalfEven(Double value);
-// CLng's rounding without its overflow check, for pixel arithmetic on drawing paths: a half to the
-// even number; NaN and values beyond Long give Long's lowest value, which drawing leaves off the
-// canvas. Inline, one conversion instruction where the processor has it: the repaint rounds every
-// point of the map with it.
+// CLng's rounding for pixel arithmetic on drawing paths: a half to the even number; NaN and values
+// beyond Long raise 6, as CLng does. Inline, one conversion instruction and one rarely taken test
+// where the processor has it: the repaint rounds every point of the map with it.
 inline Long RoundToLong(Double value)
 {
 #if defined(__SSE2__)
-    return _mm_cvtsd_si32(_mm_set_sd(value));
+    const Long r = _mm_cvtsd_si32(_mm_set_sd(value));
+    // The instruction answers Long's lowest value for NaN and for anything beyond Long.
+    if (r == std::numeric_limits<Long>::min() && !(value >= -2147483648.5 && value <= -2147483647.5)) [[unlikely]]
+        Raise(6);
+    return r;
 #else
-    if (!(value > -2147483648.5 && value < 2147483647.5))
-        return std::numeric_limits<Long>::min();
-    return static_cast<Long>(std::lrint(value));
+    if (!(value >= -2147483648.5 && value < 2147483647.5))
+        Raise(6);
+    return static_cast<Long>(std::nearbyint(value));
 #endif
+}
+
+// VB's "/" on Doubles: a zero divisor raises 11, or 6 when the dividend is zero too; a quotient
+// beyond Double raises 6.
+inline Double Divide(Double dividend, Double divisor)
+{
+    if (divisor == 0) [[unlikely]]
+        Raise(dividend == 0 ? 6 : 11);
+    const Double q = dividend / divisor;
+    if (!std::isfinite(q)) [[unlikely]]
+        Raise(6);
+    return q;
 }
 Double Int(Double value);  // toward minus infinity
 Double Fix(Double value);  // toward zero

@@ -150,6 +150,22 @@ TEST_F(RegionPass, ANonNumericBoundIsATypeMismatch)
     EXPECT_EQ(testsupport::VbErrorOf([&] { Paint(); }), 13);
 }
 
+// Absurd headers and places stop the repaint with the run-time's own errors, never with
+// undefined float-to-int conversions.
+TEST_F(RegionPass, AZeroSpanDividesByZeroAndAFarPlaceOverflows)
+{
+    KartaHead.KX1 = "5";
+    KartaHead.KX2 = "5";
+    EXPECT_EQ(testsupport::VbErrorOf([] { KartaFrame(600, 300).X(30); }), 11);
+    EXPECT_EQ(testsupport::VbErrorOf([] { KartaFrame(600, 300).X(0); }), 6);
+    EXPECT_NE(testsupport::VbErrorOf([&] { Paint(); }), 0);
+    KartaHead.KX1 = "-180";
+    KartaHead.KX2 = "180";
+    On(9);
+    MasGor.push_back({true, "Далеко", 0, 1e10f, 3, "", 1, ""});
+    EXPECT_EQ(testsupport::VbErrorOf([&] { Paint(); }), 6);
+}
+
 TEST_F(RegionPass, BoundsFollowTheRegionalSettings)
 {
     vb::RegionalOverride russian(vb::Regional::Russian());

@@ -37,17 +37,28 @@ TEST(CInt, RoundsHalvesToEven)
         EXPECT_EQ(vb::CInt(r.in), r.out) << r.in;
 }
 
-TEST(RoundToLong, RoundsHalvesToEvenAndPutsWhatNoLongHoldsOffTheCanvas)
+TEST(RoundToLong, RoundsHalvesToEvenAndOverflowsBeyondLong)
 {
     struct Row { double value; vb::Long expected; };
-    const vb::Long off = std::numeric_limits<vb::Long>::min();
     const Row rows[] = {
         {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.49999, 0}, {100.83, 101}, {-0.5, 0},
-        {2147483647.0, 2147483647}, {3e9, off}, {-3e9, off},
-        {std::numeric_limits<double>::quiet_NaN(), off}, {std::numeric_limits<double>::infinity(), off},
+        {2147483647.0, 2147483647}, {2147483647.4, 2147483647}, {-2147483648.0, -2147483647 - 1},
+        {-2147483648.5, -2147483647 - 1},
     };
     for (const Row& r : rows)
         EXPECT_EQ(vb::RoundToLong(r.value), r.expected) << r.value;
+    for (double v : {2147483647.5, 3e9, -2147483648.6, -3e9, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(VbErrorOf([&] { vb::RoundToLong(v); }), 6) << v;
+}
+
+TEST(Divide, ZeroDivisorsAndHugeQuotientsRaiseTheRunTimesErrors)
+{
+    EXPECT_EQ(vb::Divide(7.5, -2.5), -3);
+    struct Row { double a, b; int error; };
+    const Row rows[] = {{1, 0, 11}, {-3, 0, 11}, {0, 0, 6}, {1e308, 1e-10, 6}};
+    for (const Row& r : rows)
+        EXPECT_EQ(VbErrorOf([&] { vb::Divide(r.a, r.b); }), r.error) << r.a << " / " << r.b;
 }
 
 TEST(CInt, ErrorsForBadText)
