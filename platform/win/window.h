@@ -1,0 +1,36 @@
+#pragma once
+// Window placement and moving: SetWindowPos, GetWindowRect, ReleaseCapture and the caption drag
+// that a window starts by sending itself WM_NCLBUTTONDOWN with HTCAPTION.
+#include <QRect>
+
+namespace win {
+
+// SetWindowPos's place in the z-order (only these two are known here) and its flags.
+inline constexpr qint32 HWND_TOPMOST = -1;
+inline constexpr qint32 HWND_NOTOPMOST = -2;
+inline constexpr unsigned SWP_NOSIZE = 0x0001;
+inline constexpr unsigned SWP_NOMOVE = 0x0002;
+inline constexpr unsigned SWP_NOZORDER = 0x0004;
+inline constexpr unsigned SWP_NOACTIVATE = 0x0010;
+
+// Places and sizes the window (pixels, relative to its parent's client area or the screen) and,
+// for a top-level window, keeps it above all others (HWND_TOPMOST) or not (HWND_NOTOPMOST).
+// The window is never activated by it. False for an unknown window.
+bool SetWindowPos(qint32 hWnd, qint32 insertAfter, int x, int y, int cx, int cy, unsigned flags);
+
+// The window's frame in screen pixels; false (rect untouched) for an unknown window.
+bool GetWindowRect(qint32 hWnd, QRect& rect);
+
+// Lets go of the mouse for whoever holds it. Always true here: Qt lends the pressed widget the
+// mouse only until the button is released, and the caption drag below takes it over.
+bool ReleaseCapture();
+
+inline constexpr unsigned WM_NCLBUTTONDOWN = 0x00A1;
+inline constexpr int HTCAPTION = 2;
+
+// Only WM_NCLBUTTONDOWN with HTCAPTION is understood: the window (on the screen, or inside its
+// parent when it is a child) moves with the mouse while a button is held, as if dragged by its
+// caption. The call returns at once, 0, and the drag goes on in the events that follow.
+qint32 SendMessage(qint32 hWnd, unsigned msg, qint32 wParam, qint32 lParam);
+
+}  // namespace win
