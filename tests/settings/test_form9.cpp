@@ -1,9 +1,13 @@
 // The ticker: its script interpreter, the steps and pauses of a line, and its window.
 #include "core/modul1.h"
+#include "core/modul1_places.h"
 #include "core/options.h"
 #include "platform/vb/clock.h"
+#include "platform/vb/paths.h"
+#include "platform/vb/textfile.h"
 #include "platform/vb/regional.h"
 #include "settings/form9.h"
+#include "tests/support/delivered.h"
 #include "tests/support/mouse.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_folder.h"
@@ -286,6 +290,43 @@ TEST_F(Ticker, AnyButtonDragsTheWindow)
         testsupport::MouseMove(&f, at({50, 50}));  // released: no longer dragged
         EXPECT_EQ(f.pos(), start + QPoint(-30, -40));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The delivered scripts play in the delivered program folder: every line but the empty one
+// after the last CR LF shows something, and main.ini names one that the settings window lists.
+TEST(DeliveredScripts, ShowTextOnEveryLineAndMainIniNamesOne)
+{
+    vb::SetProgramFolder(testsupport::DeliveredPath());
+    vb::FixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(12, 7, 9)));
+    Модуль1::LoadTemper();
+    const QStringList scripts = vb::Dir(vb::ProgramFolder() + QStringLiteral("\\*.vscr"));
+    EXPECT_GE(scripts.size(), 2);
+    for (const QString& name : scripts) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = vb::ReadAllBytes(vb::ProgramFolder() + "\\" + name);
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+        Form9& f = win::DefaultInstance<Form9>();
+        f.ActivLoadScript(name);
+        const QStringList& lines = f.Script();
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines.last(), QString());
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const QString shown = Form9::ScrVip(lines[i]);
+            EXPECT_FALSE(shown.isEmpty()) << lines[i].toStdString();
+            EXPECT_NE(shown, QStringLiteral("...")) << lines[i].toStdString();
+        }
+        win::Unload<Form9>();
+        win::testing::FlushUnloaded();
+    }
+    const QString script = OPTIONS::GetINI("MAIN", "Script", OPTIONS::MainIni()).section(QChar(0), 0, 0);
+    EXPECT_TRUE(scripts.contains(script)) << script.toStdString();
+    Модуль1::MasTemper.clear();
+    vb::SetProgramFolder(QString());
 }
 
 }  // namespace
