@@ -47,7 +47,7 @@ Form9::Form9() : win::Form(win::kFramelessWindow | Qt::Tool)
     canvas_.SetAutoRedraw(true);
     canvas_.SetBackColor(kBack);
     canvas_.SetForeColor(kWaiting);
-    canvas_.SetFont(gdi::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    canvas_.SetFont(gdi::MakeFont(QStringLiteral("MS Sans Serif"), 7.5));
 
     Image1.Move(67 * 15, 31 * 15, 11 * 15, 11 * 15);
     Image1.OnClick = [this] { Image1_Click(); };

@@ -97,6 +97,10 @@ qint32 SetParent(qint32 child, qint32 parent)
     if (!c || (parent != 0 && !p) || c == p || (p && c->isAncestorOf(p)))
         return 0;
     const qint32 previous = c->isWindow() ? 0 : HandleOf(c->parentWidget());
+    // A top-level window stays as it is: making it one again would rebuild its native window and
+    // lose the flags it has now.
+    if (!p && c->isWindow())
+        return 0;
     const QPoint place = c->pos();
     const bool shown = !c->isHidden();
     if (p) {

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -65,8 +66,60 @@ private:
     bool systemMoveTried_ = false;
 };
 
+// Keeps topmost windows above the program's other windows even where no window manager honours
+// the stay-on-top hint: whenever another window is shown or raised, they are raised again once
+// control returns to the event loop.
+class TopmostKeeper : public QObject {
+public:
+    static TopmostKeeper& Get()
+    {
+        static TopmostKeeper* keeper = [] {
+            auto* k = new TopmostKeeper(qApp);
+            qApp->installEventFilter(k);
+            return k;
+        }();
+        return *keeper;
+    }
+    void Add(QWidget* w)
+    {
+        if (!windows_.contains(w))
+            windows_.append(w);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::ZOrderChange) && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->isWindow() && !isTopmost(static_cast<QWidget*>(o)))
+            schedule();
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    static bool isTopmost(const QWidget* w) { return w->isWindow() && (w->windowFlags() & Qt::WindowStaysOnTopHint); }
+    void schedule()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            windows_.removeAll(nullptr);
+            for (const QPointer<QWidget>& w : windows_)
+                if (isTopmost(w) && w->isVisible())
+                    w->raise();
+        });
+    }
+
+    QList<QPointer<QWidget>> windows_;
+    bool pending_ = false;
+};
+
 void setTopmost(QWidget* w, bool on, bool activate)
 {
+    if (on)
+        TopmostKeeper::Get().Add(w);
     if (static_cast<bool>(w->windowFlags() & Qt::WindowStaysOnTopHint) != on) {
         const bool shown = w->isVisible();
         const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);

@@ -15,7 +15,9 @@ inline constexpr unsigned SWP_NOACTIVATE = 0x0010;
 
 // Places and sizes the window (pixels, relative to its parent's client area or the screen) and,
 // for a top-level window, keeps it above all others (HWND_TOPMOST) or not (HWND_NOTOPMOST).
-// The window is never activated by it. False for an unknown window.
+// A topmost window is raised again whenever another window of the program is shown or raised,
+// so it stays above them where the window manager ignores the hint (or there is none). The
+// window is never activated by it. False for an unknown window.
 bool SetWindowPos(qint32 hWnd, qint32 insertAfter, int x, int y, int cx, int cy, unsigned flags);
 
 // The window's frame in screen pixels; false (rect untouched) for an unknown window.

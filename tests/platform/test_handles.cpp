@@ -63,6 +63,15 @@ TEST(Handles, SetParentHostsAWindowAtItsPlaceAndBack)
     EXPECT_TRUE(window->isWindow());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window->pos(), QPoint(100, 50));
+
+    // Already a window: it keeps its native window and its flags.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    window->show();
+    const WId native = window->winId();
+    EXPECT_EQ(SetParent(w, 0), 0);
+    EXPECT_EQ(window->winId(), native);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
     delete window;
 }
 

@@ -267,9 +267,15 @@ TEST_F(Ticker, WithoutATaskbarClockItStandsTopmostAtTheBottomRightOfTheWorkArea)
     EXPECT_FALSE(f.ShowsInTaskbar());
     EXPECT_EQ(f.Image1.geometry(), QRect(67, 31, 11, 11));
 
+    // Detached already: it stays this same borderless topmost window.
+    const WId native = f.winId();
     testsupport::MouseDoubleClick(&f, QPoint(20, 20));
     EXPECT_TRUE(f.isWindow());
+    EXPECT_EQ(f.winId(), native);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(f.ShowsInTaskbar());
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(Ticker, AnyButtonDragsTheWindow)
@@ -297,11 +303,12 @@ TEST_F(Ticker, AnyButtonDragsTheWindow)
 namespace {
 
 // The delivered scripts play in the delivered program folder: every line but the empty one
-// after the last CR LF shows something, and main.ini names one that the settings window lists.
+// after the last CR LF shows something that fits the window where the line waits (x about 5),
+// at a time of the widest figures, and main.ini names a script that the settings window lists.
 TEST(DeliveredScripts, ShowTextOnEveryLineAndMainIniNamesOne)
 {
     vb::SetProgramFolder(testsupport::DeliveredPath());
-    vb::FixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(12, 7, 9)));
+    vb::FixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(22, 58, 58)));
     Модуль1::LoadTemper();
     const QStringList scripts = vb::Dir(vb::ProgramFolder() + QStringLiteral("\\*.vscr"));
     EXPECT_GE(scripts.size(), 2);
@@ -319,6 +326,7 @@ TEST(DeliveredScripts, ShowTextOnEveryLineAndMainIniNamesOne)
             const QString shown = Form9::ScrVip(lines[i]);
             EXPECT_FALSE(shown.isEmpty()) << lines[i].toStdString();
             EXPECT_NE(shown, QStringLiteral("...")) << lines[i].toStdString();
+            EXPECT_LE(f.Canvas().TextWidth(shown), f.width() - 6) << shown.toStdString();
         }
         win::Unload<Form9>();
         win::testing::FlushUnloaded();
