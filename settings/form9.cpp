@@ -8,6 +8,7 @@
 #include "platform/vb/textfile.h"
 #include "platform/win/controls/mouse.h"
 #include "platform/win/handles.h"
+#include "platform/win/twips.h"
 #include "platform/win/window.h"
 
 #include <QMouseEvent>
@@ -47,12 +48,13 @@ Form9::Form9() : win::Form(win::kFramelessWindow | Qt::Tool)
     canvas_.SetAutoRedraw(true);
     canvas_.SetBackColor(kBack);
     canvas_.SetForeColor(kWaiting);
+    // Small enough that a city and its time, in the widest figures, fit where the line waits.
     canvas_.SetFont(gdi::MakeFont(QStringLiteral("MS Sans Serif"), 7.5));
 
-    Image1.Move(67 * 15, 31 * 15, 11 * 15, 11 * 15);
+    Image1.Move(win::TwipsX(67), win::TwipsY(31), win::TwipsX(11), win::TwipsY(11));
     Image1.OnClick = [this] { Image1_Click(); };
 
-    Timer1.SetInterval(1);
+    Timer1.SetInterval(1);  // until the load sets the speed
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Timer2.SetInterval(kPauseTick);
     Timer2.OnTimer = [this] { Timer2_Timer(); };
