@@ -10,6 +10,7 @@
 #include "platform/win/application.h"
 #include "platform/win/handles.h"
 #include "platform/win/twips.h"
+#include "settings/usercontrol2_pictures.h"
 
 #include <cmath>
 
@@ -155,8 +156,8 @@ void Form3::ЗагрузкаКарты()
     Picture2.SetTop(JSBORDER2.TopTwips() - Picture2.Height());
 
     UserControl21.Move(15 * x, 15 * (top + h), 15 * w);
-    UserControl21.Min = 0;
-    UserControl21.Max = static_cast<vb::Long>(w);
+    UserControl21.SetMin(0);
+    UserControl21.SetMax(vb::CLng(static_cast<vb::Double>(w)));
     HScroll1.Move(15 * x, 15 * (top + h), 15 * w);
     HScroll1.SetMin(0);
     HScroll1.SetMax(vb::CInt(static_cast<vb::Double>(w)));
@@ -203,6 +204,27 @@ Form3::BasePoint Form3::BasePixel(vb::Single x, vb::Single y)
     using namespace Модуль1;
     const vb::Single bx = (x + ShiftX()) / Zoom, by = (y + ShiftY()) / Zoom;
     return {vb::CLng(static_cast<vb::Double>(bx)), vb::CLng(static_cast<vb::Double>(by))};
+}
+
+// Horizontal with the thumb in the middle, a range of 20 until the layout sets the map's width,
+// and the control's own arrow and thumb pictures.
+const win::PropertyBag& Form3::UserControl21Properties()
+{
+    static const win::PropertyBag bag = [] {
+        using usercontrol2::Arrow;
+        win::PropertyBag b;
+        b.WriteProperty(QStringLiteral("Orientation"), 0);
+        b.WriteProperty(QStringLiteral("ThumbAlignment"), 4);
+        b.WritePicture(QStringLiteral("PictureUp"), usercontrol2::ArrowPicture(Arrow::Up));
+        b.WritePicture(QStringLiteral("PictureDown"), usercontrol2::ArrowPicture(Arrow::Down));
+        b.WritePicture(QStringLiteral("PictureRight"), usercontrol2::ArrowPicture(Arrow::Right));
+        b.WritePicture(QStringLiteral("PictureLeft"), usercontrol2::ArrowPicture(Arrow::Left));
+        b.WritePicture(QStringLiteral("PictureThumb"), usercontrol2::ThumbPicture());
+        b.WriteProperty(QStringLiteral("Max"), 20);
+        b.WriteProperty(QStringLiteral("BackColor"), gdi::RGB(192, 192, 192));
+        return b;
+    }();
+    return bag;
 }
 
 Модуль1::KartaPictures Form3::Pictures()

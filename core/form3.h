@@ -13,17 +13,9 @@
 #include "platform/win/controls/scrollbar.h"
 #include "platform/win/controls/textbox.h"
 #include "platform/win/form.h"
+#include "settings/usercontrol2.h"
 
 #include <functional>
-
-// Where the picture-skinned scroll bar lies under the map. It is never shown and none of its
-// events is handled; only its place and range are kept.
-class ScrollBarPlace : public win::Control<QWidget> {
-public:
-    using win::Control<QWidget>::Control;
-    vb::Long Min = 0;
-    vb::Long Max = 20;
-};
 
 class Form3 : public win::Form {
     Q_OBJECT
@@ -37,7 +29,9 @@ public:
     win::PictureBox Picture1{this};
     win::HScrollBar HScroll1{this};
     win::VScrollBar VScroll1{this};
-    ScrollBarPlace UserControl21{this};
+    // The picture-skinned bar under the map: never shown, none of its events handled; the
+    // layout only places it and sets its range.
+    UserControl2 UserControl21{this, &UserControl21Properties()};
     win::PictureBox Picture2{this};  // the status strip
     win::TextBox Text1{&Picture2};
     win::Label Label4{&Picture2};
@@ -98,6 +92,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // UserControl21's properties as the window keeps them.
+    static const win::PropertyBag& UserControl21Properties();
+
     void PickPlace(vb::Single x, vb::Single y);
     void ZoomRectanglePress(vb::Single x, vb::Single y);
     void DrawRubberBand(vb::Single x, vb::Single y);

@@ -39,7 +39,7 @@ TEST_F(MapWindow, EachPlacesListLaysTheWindowOutWithTheSkinsSizesAfterWhatTheHoo
     EXPECT_EQ(map.VScroll1.geometry(), QRect(659, 25, 17, 485));
     EXPECT_EQ(map.UserControl21.geometry(), QRect(5, 510, 654, 17));
     EXPECT_FALSE(map.UserControl21.Visible());
-    EXPECT_EQ(map.UserControl21.Max, 654);
+    EXPECT_EQ(map.UserControl21.Max(), 654);
     // The strip lies on the bottom border, right under the horizontal bar.
     EXPECT_EQ(map.Picture2.geometry(), QRect(1, 527, 1024, 30));
     EXPECT_EQ(map.JSBORDER2.y(), 557);
@@ -178,4 +178,24 @@ TEST_F(MapWindow, StatusStripShowsItsPictureAndTheReadOutsInWhite)
     // The drag pointer's picture is loaded, shown only while dragging.
     EXPECT_FALSE(map.Picture1.MouseIcon().IsEmpty());
     EXPECT_EQ(map.Picture1.MousePointer(), win::vbDefault);
+}
+
+TEST_F(MapWindow, TheHiddenSkinnedBarKeepsItsSavedLookAndTakesTheMapsRangeWithoutAnError)
+{
+    OPTIONS::OptSkinFile = folder.Path() + "\\Skins\\graphite.jss";
+    Form3& map = Loaded();
+    UserControl2& bar = map.UserControl21;
+    EXPECT_EQ(bar.Orientation(), 0);
+    EXPECT_EQ(bar.ThumbAlignment(), 4);
+    EXPECT_EQ(bar.BackColor(), gdi::RGB(192, 192, 192));
+    EXPECT_EQ(bar.picLeft.size(), QSize(16, 21));
+    EXPECT_EQ(bar.picTHUMB.size(), QSize(21, 21));
+    EXPECT_TRUE(bar.picLeft.Visible() && bar.picRight.Visible());
+    EXPECT_EQ(bar.picRight.geometry().right(), 653) << "laid out along the map's width";
+    ASSERT_TRUE(folder.WriteLines("Города.txt", {"1##Москва##55.75##37.62##3####1##"}));
+    Модуль1::LoadListGor(folder.FilePath("Города.txt"));
+    EXPECT_EQ(bar.Min(), 0);
+    EXPECT_EQ(bar.Max(), 654);
+    EXPECT_FALSE(bar.Visible());
+    EXPECT_TRUE(win::testing::MessageLog().isEmpty());
 }
