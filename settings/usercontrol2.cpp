@@ -1,6 +1,5 @@
 #include "settings/usercontrol2.h"
 
-#include "platform/vb/convert.h"
 #include "platform/vb/format.h"
 #include "platform/win/msgbox.h"
 #include "settings/usercontrol2_pictures.h"
