@@ -40,6 +40,9 @@ QString showOpen(const QString& title, const QString& filter, const QString& sta
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog, so that its texts come from the program's translation on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The list of names alone: the detail columns' type names and dates come from the system's
+    // own databases, which need not speak the program's language.
+    dialog.setViewMode(QFileDialog::List);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
