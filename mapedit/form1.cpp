@@ -48,6 +48,15 @@ PlaceRow RowOf(const QTreeWidgetItem& item)
             item.text(3), item.text(4), item.text(5)};
 }
 
+win::CommandButton* Button(const QString& caption, QWidget* parent, int left, int top, int width, int height,
+                           std::function<void()> click)
+{
+    auto* button = new win::CommandButton(caption, parent);
+    button->Move(left, top, width, height);
+    button->OnClick = std::move(click);
+    return button;
+}
+
 void ShowError(const QString& text) { win::MsgBox(text, win::vbCritical, kTitle); }
 
 }  // namespace
@@ -78,12 +87,8 @@ void Form1::Form_Load()
 
 void Form1::buildControls()
 {
-    Command5 = new win::CommandButton(QStringLiteral("Открыть"), this);
-    Command5->Move(135, 180, 1050, 960);
-    Command5->OnClick = [this] { Command5_Click(); };
-    Command1 = new win::CommandButton(QStringLiteral("Сохранить"), this);
-    Command1->Move(1260, 180, 1110, 960);
-    Command1->OnClick = [this] { Command1_Click(); };
+    Command5 = Button(QStringLiteral("Открыть"), this, 135, 180, 1050, 960, [this] { Command5_Click(); });
+    Command1 = Button(QStringLiteral("Сохранить"), this, 1260, 180, 1110, 960, [this] { Command1_Click(); });
     Image1 = new win::Image(this);
     Image1->Move(7065, 45, 3120, 1365);
     Image1->SetPicture(gdi::Picture(Banner()));
@@ -128,9 +133,7 @@ void Form1::buildFrame()
     text(Text3, 3285, 1050, 315);
     label(Label4, "Час. Пояс:", 4410, 360);
     text(Text4, 4410, 960, 315);
-    Command3 = new win::CommandButton(QStringLiteral("Авто Опр."), Frame1);
-    Command3->Move(4410, 945, 960, 285);
-    Command3->OnClick = [this] { Command3_Click(); };
+    Command3 = Button(QStringLiteral("Авто Опр."), Frame1, 4410, 945, 960, 285, [this] { Command3_Click(); });
     label(Label5, "Погода:", 5445, 360);
     Combo1 = new win::ComboBox(Frame1);
     Combo1->Move(5400, 585, 1725, 315);
@@ -141,12 +144,8 @@ void Form1::buildFrame()
     label(Label6, "Разм.:", 7155, 315);
     text(Text5, 7155, 600, 330);
     Text5->SetText(QStringLiteral("0"));
-    Command4 = new win::CommandButton(QStringLiteral("Ок"), Frame1);
-    Command4->Move(7470, 1170, 510, 285);
-    Command4->OnClick = [this] { Command4_Click(); };
-    Command2 = new win::CommandButton(QStringLiteral("x"), Frame1);
-    Command2->Move(7785, 180, 240, 285);
-    Command2->OnClick = [this] { Command2_Click(); };
+    Command4 = Button(QStringLiteral("Ок"), Frame1, 7470, 1170, 510, 285, [this] { Command4_Click(); });
+    Command2 = Button(QStringLiteral("x"), Frame1, 7785, 180, 240, 285, [this] { Command2_Click(); });
     Frame1->SetVisible(false);
     Frame1->raise();
 }
