@@ -3,6 +3,7 @@
 #include "platform/vb/regional.h"
 #include "platform/win/msgbox.h"
 #include "tests/mapedit/zone_fixture.h"
+#include "tests/support/mouse.h"
 #include "tests/support/program_folder.h"
 
 #include <QHeaderView>
@@ -298,4 +299,43 @@ TEST_F(EditorWindow, AMissingZoneFileShowsOneMessageAndAutoZoneChangesNothing)
     form.Text4->SetText("5");
     form.Command3_Click();
     EXPECT_EQ(form.Text4->Text(), "5");
+}
+
+TEST_F(EditorWindow, ALeftClickSelectsAndArmsTheMenuForTheNextRightClick)
+{
+    Open("a.txt");
+    QWidget* rows = form.ListView1->viewport();
+    const QPoint second = form.ListView1->visualItemRect(form.ListView1->topLevelItem(1)).center();
+    testsupport::MouseClick(rows, second);
+    EXPECT_EQ(form.MenuPopups(), 0);
+    EXPECT_TRUE(form.MenuArmed);
+    EXPECT_EQ(form.ListView1->SelectedItem(), form.ListView1->topLevelItem(1));
+    const QPoint third = form.ListView1->visualItemRect(form.ListView1->topLevelItem(2)).center();
+    testsupport::MousePress(rows, third, Qt::RightButton);
+    EXPECT_EQ(form.MenuPopups(), 1);
+    EXPECT_EQ(form.ListView1->SelectedItem(), form.ListView1->topLevelItem(2));
+    testsupport::MouseRelease(rows, third, Qt::RightButton);
+    form.keyDel_Click();
+    EXPECT_EQ(Names(), QStringList({"Москва", "Тула"}));
+}
+
+TEST(EditorStart, TheZoneTableIsBuiltOnceWhenTheWindowFirstShows)
+{
+    win::testing::Clear();
+    testsupport::TempProgramFolder folder;
+    ASSERT_TRUE(folder.WriteLines("1.txt", mapedit::testing::ZoneFileLines(mapedit::testing::SampleZones())));
+    auto& form = win::DefaultInstance<Form1>();
+    form.Show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form.MasZona.Empty());
+    EXPECT_FALSE(form.ProgressBar1->Visible());
+    // Shown again, the window builds nothing: a missing file now would show its message.
+    ASSERT_TRUE(QFile::remove(folder.FilePath("1.txt")));
+    form.Hide();
+    form.Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(win::testing::MessageLog().isEmpty());
+    EXPECT_FALSE(form.MasZona.Empty());
+    EXPECT_TRUE(win::Unload<Form1>());
+    win::testing::FlushUnloaded();
 }
