@@ -5,9 +5,12 @@
 #include "platform/vb/paths.h"
 #include "platform/vb/textfile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <optional>
+#include <sys/stat.h>
 
 namespace ini {
 
@@ -129,6 +132,87 @@ QString Join(const QList<Line>& lines)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The values of one file, keyed by folded section and key names: the first section of a name
+// and the first key of a name in it count, as the line search finds them.
+using Index = QHash<QString, QHash<QString, QString>>;
+
+Index BuildIndex(const QList<Line>& lines)
+{
+    Index index;
+    QHash<QString, QString>* current = nullptr;
+    for (const Line& line : lines) {
+        if (const auto name = SectionName(line.text)) {
+            const QString folded = name->toCaseFolded();
+            current = index.contains(folded) ? nullptr : &index[folded];
+            continue;
+        }
+        const auto key = KeyName(line.text);
+        if (!current || !key)
+            continue;
+        const QString folded = key->toCaseFolded();
+        if (current->contains(folded))
+            continue;
+        const QString t = line.text.trimmed();
+        const qsizetype eq = t.indexOf(QLatin1Char('='));
+        current->insert(folded, eq < 0 ? QString() : t.mid(eq + 1).trimmed());
+    }
+    return index;
+}
+
+// A file read key by key (a table of thousands of points) is parsed once while it stays the same
+// file: same inode, size and change times. Without this every key would read the whole file.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const Stamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size
+               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+               && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<Stamp> StampOf(const QString& file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(vb::MapPath(file)).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+struct Cache {
+    QString file;
+    Stamp stamp;
+    Index index;
+};
+
+Cache& cache()
+{
+    static Cache c;
+    return c;
+}
+
+// The file's index; none when it cannot be read.
+const Index* IndexOf(const QString& file)
+{
+    Cache& c = cache();
+    const auto stamp = StampOf(file);
+    if (stamp && c.file == file && c.stamp == *stamp)
+        return &c.index;
+    const auto content = ReadFile(file);
+    if (!content)
+        return nullptr;
+    c.file = file;
+    c.stamp = stamp.value_or(Stamp{});
+    c.index = BuildIndex(SplitLines(*content));
+    if (!stamp)
+        c.file.clear();
+    return &c.index;
+}
+
 }  // namespace
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
@@ -137,25 +221,22 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     QString fallback = defaultValue;
     while (!fallback.isEmpty() && (fallback.back() == QLatin1Char(' ') || fallback.back() == QLatin1Char('\t')))
         fallback.chop(1);
-    const auto content = ReadFile(file);
-    if (!content)
+    const Index* index = IndexOf(file);
+    if (!index)
         return Cut(fallback, size);
-    const QList<Line> lines = SplitLines(*content);
-    const Span s = FindSection(lines, section);
-    if (s.header < 0)
+    const auto found = index->constFind(section.toCaseFolded());
+    if (found == index->cend())
         return Cut(fallback, size);
-    const qsizetype k = FindKey(lines, s, key);
-    if (k < 0)
+    const auto value = found->constFind(key.toCaseFolded());
+    if (value == found->cend())
         return Cut(fallback, size);
-    const QString t = lines[k].text.trimmed();
-    const qsizetype eq = t.indexOf(QLatin1Char('='));
-    const QString value = eq < 0 ? QString() : t.mid(eq + 1).trimmed();
-    return Cut(Unquoted(value), size);
+    return Cut(Unquoted(*value), size);
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file)
 {
+    cache().file.clear();
     const auto content = ReadFile(file);
     if (!content && vb::FileExists(file))
         return false;

@@ -3,7 +3,9 @@
 #include "platform/vb/error.h"
 #include "platform/win/msgbox.h"
 
+#include <QLibraryInfo>
 #include <QThread>
+#include <QTranslator>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The program ends when its last window is unloaded, not when the last one is hidden (a
     // message box closed at start-up would otherwise end it).
     setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (the open dialog, the message boxes' stock buttons) speak the program's
+    // language; without the translation package they stay as Qt ships them.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

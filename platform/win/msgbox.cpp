@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QQueue>
 #include <vector>
 
@@ -56,6 +57,20 @@ QMessageBox::StandardButton standardButton(int answer)
     }
 }
 
+// The buttons' texts as a Russian system shows them, whatever translation Qt has.
+QString captionOf(int answer)
+{
+    switch (answer) {
+    case vbCancel: return QStringLiteral("Отмена");
+    case vbAbort: return QStringLiteral("Прервать");
+    case vbRetry: return QStringLiteral("Повторить");
+    case vbIgnore: return QStringLiteral("Пропустить");
+    case vbYes: return QStringLiteral("Да");
+    case vbNo: return QStringLiteral("Нет");
+    default: return QStringLiteral("ОК");
+    }
+}
+
 QMessageBox::Icon iconOf(int buttons)
 {
     switch (buttons & 0x70) {
@@ -78,7 +93,7 @@ int showMessage(const QString& prompt, int buttons, const QString& title)
                     QApplication::activeWindow());
     const std::vector<int> answers = answersOf(buttons);
     for (int answer : answers)
-        box.addButton(standardButton(answer));
+        box.addButton(standardButton(answer))->setText(captionOf(answer));
     box.setDefaultButton(standardButton(defaultAnswer(buttons)));
     const int pressed = box.exec();
     for (int answer : answers)

@@ -141,3 +141,28 @@ TEST_F(Ini, FailedWriteReportsFalseAndLeavesNothing)
     EXPECT_FALSE(ini::WritePrivateProfileString("A", "k", "v", file));
     EXPECT_FALSE(QFile::exists(file));
 }
+
+TEST_F(Ini, AFileChangedBetweenReadsIsReadAgain)
+{
+    Put("[A]\r\nk=1\r\nDup=first\r\n[a]\r\nk=2\r\ndup=second\r\n");
+    EXPECT_EQ(Get("a", "K"), "1");
+    EXPECT_EQ(Get("A", "DUP"), "first");
+    // Same size, written in place: the change time tells it apart.
+    Put("[A]\r\nk=3\r\nDup=first\r\n[a]\r\nk=2\r\ndup=second\r\n");
+    EXPECT_EQ(Get("A", "k"), "3");
+    ASSERT_TRUE(Write("A", "k", "4"));
+    EXPECT_EQ(Get("A", "k"), "4");
+    ASSERT_TRUE(QFile::remove(File()));
+    EXPECT_EQ(Get("A", "k", 100, "gone"), "gone");
+}
+
+TEST_F(Ini, ThousandsOfKeysReadOneByOneStayFast)
+{
+    QByteArray bytes = "[0]\r\n";
+    for (int i = 0; i < 20000; ++i)
+        bytes += "x" + QByteArray::number(i) + "=" + QByteArray::number(i * 7) + "\r\n";
+    Put(bytes);
+    // Reading the file for every key would take minutes here.
+    for (int i = 0; i < 20000; ++i)
+        ASSERT_EQ(Get("0", "x" + QString::number(i)), QString::number(i * 7));
+}

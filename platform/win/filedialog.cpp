@@ -1,0 +1,83 @@
+#include "platform/win/filedialog.h"
+
+#include "platform/vb/paths.h"
+#include "platform/win/msgbox.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QQueue>
+
+namespace win {
+namespace {
+
+struct Script {
+    QList<testing::FileDialogCall> log;
+    QQueue<QString> answers;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+// VB's filter "Text (*.txt)|*.txt|All|*.*" as Qt's name filters.
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
+                   + QLatin1Char(')');
+    return out.join(QStringLiteral(";;"));
+}
+
+QString showOpen(const QString& title, const QString& filter, const QString& start)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? QStringLiteral("Открыть") : title,
+                       vb::MapPath(start), QtFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog, so that its texts come from the program's translation on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The list of names alone: the detail columns' type names and dates come from the system's
+    // own databases, which need not speak the program's language.
+    dialog.setViewMode(QFileDialog::List);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Открыть"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+QString GetOpenFileName(const QString& title, const QString& filter, const QString& start)
+{
+    if (!testing::TestMode())
+        return showOpen(title, filter, start);
+    Script& s = script();
+    const QString answer = s.answers.isEmpty() ? QString() : s.answers.dequeue();
+    s.log.append({title, filter, start, answer});
+    return answer;
+}
+
+void CommonDialog::ShowOpen() { fileName_ = GetOpenFileName(title_, filter_, fileName_); }
+
+namespace testing {
+
+const QList<FileDialogCall>& FileDialogLog() { return script().log; }
+
+void QueueFileName(const QString& path) { script().answers.enqueue(path); }
+
+void ClearFileDialogs()
+{
+    script().log.clear();
+    script().answers.clear();
+}
+
+}  // namespace testing
+}  // namespace win
