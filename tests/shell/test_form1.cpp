@@ -139,6 +139,15 @@ protected:
     Form1& Main() { return win::DefaultInstance<Form1>(); }
     void Menu(const QString& word) { emit Main().ShockwaveFlash1.FSCommand(word, QStringLiteral("args")); }
     bool HostedInMain(QWidget& w) { return w.parentWidget() == &Main().Picture1 && w.isVisible(); }
+    // Opens a map of the program folder as the user does: the chooser's double click.
+    Form6& OpenWithTheChooser(const QString& folder)
+    {
+        ConnectMapChooser();
+        Form6& chooser = win::DefaultInstance<Form6>();
+        chooser.Show();
+        chooser.UserControl41_DblClick(folder, 0, folder, 1, 0);
+        return chooser;
+    }
 
     QTemporaryDir work;
     std::vector<int> ended;
@@ -325,10 +334,7 @@ TEST_F(MainWindowTest, ComputerMapButtonWritesTheOpenMapsRegionsToItsOwnFile)
     const QByteArray worldBefore = bytes(world);
     ASSERT_FALSE(worldBefore.isEmpty());
 
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Атлантика"), 0, QStringLiteral("Атлантика"), 1, 0);
+    OpenWithTheChooser(QStringLiteral("Атлантика"));
     ASSERT_TRUE(win::IsLoaded<Form1>());
 
     // A right click on the first region's first point that no later region covers.
@@ -462,10 +468,7 @@ TEST_F(MainWindowTest, HelpOpensTheDeliveredManualBesideTheMainWindow)
 TEST_F(MainWindowTest, DoubleClickInTheChooserOpensAndPaintsTheMap)
 {
     testsupport::CurrentDirectory here(ProgramCopy());
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    Form6& chooser = OpenWithTheChooser(QStringLiteral("КартаМира"));
 
     ASSERT_TRUE(win::IsLoaded<Form1>());
     Form1& f = Main();
@@ -495,10 +498,7 @@ TEST_F(MainWindowTest, DoubleClickInTheChooserOpensAndPaintsTheMap)
 TEST_F(MainWindowTest, APressOnAPlaceOfTheOpenMapShowsItInTheSidePanelsInformationPage)
 {
     testsupport::CurrentDirectory here(ProgramCopy());
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    OpenWithTheChooser(QStringLiteral("КартаМира"));
     ASSERT_TRUE(win::IsLoaded<Form10>());
 
     // The last place: where pick areas overlap the later place wins, so nothing covers it.
@@ -525,10 +525,7 @@ TEST_F(MainWindowTest, APressOnAPlaceOfTheOpenMapShowsItInTheSidePanelsInformati
 TEST_F(MainWindowTest, ASecondMapOpensAtTheZoomAndScrollPositionOfTheFirst)
 {
     testsupport::CurrentDirectory here(ProgramCopy());
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    Form6& chooser = OpenWithTheChooser(QStringLiteral("КартаМира"));
     Form3& map = win::DefaultInstance<Form3>();
     Модуль1::Zoom = 2;
     map.УстонПрокрутки();

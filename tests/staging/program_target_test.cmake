@@ -3,16 +3,9 @@
 #   cmake -DBUILD_DIR=... -DMAKE_PROGRAM=<ninja> -P program_target_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
-function(ninja_tool out tool)
-  execute_process(COMMAND "${MAKE_PROGRAM}" -C "${BUILD_DIR}" -t ${tool} program
-    RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err TIMEOUT 30)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "ninja -t ${tool} program failed (${rc}): ${err}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
-ninja_tool(parts query)
+run(parts "ninja -t query program" "${MAKE_PROGRAM}" -C "${BUILD_DIR}" -t query program)
 foreach(part atlasdesk/atlasdesk atlasdesk/libplatform.so stage_data)
   string(FIND "${parts}" "    ${part}\n" at)
   if(at LESS 0)
@@ -20,7 +13,7 @@ foreach(part atlasdesk/atlasdesk atlasdesk/libplatform.so stage_data)
   endif()
 endforeach()
 
-ninja_tool(inputs inputs)
+run(inputs "ninja -t inputs program" "${MAKE_PROGRAM}" -C "${BUILD_DIR}" -t inputs program)
 string(REPLACE "\n" ";" inputs "${inputs}")
 foreach(input IN LISTS inputs)
   if(input MATCHES "(^|/)(tests|bench|tools|testplugins)/" OR input MATCHES "testsupport|GTest|gtest|benchmark")

@@ -26,13 +26,11 @@ function(expect_text path text what)
   endif()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+
 # One build of the staging project; its output goes to `out` in the caller.
 function(build out)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build "${WORK}/build"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE text TIMEOUT 60)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the build failed (${rc}):\n${text}")
-  endif()
+  run(text "the build" ${CMAKE_COMMAND} --build "${WORK}/build")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -42,13 +40,10 @@ put("${data}/temper.vtem" "delivered 1")
 put("${data}/Karta/КартаМира/NEW KARTA.txt" "cities 1")
 put("${data}/Karta/Атлантика/Data.txt" "regions 1")
 
-execute_process(COMMAND ${CMAKE_COMMAND} -S "${ATLAS_SOURCE_DIR}/tests/staging/project" -B "${WORK}/build"
+run(text "configuring the staging project"
+  ${CMAKE_COMMAND} -S "${ATLAS_SOURCE_DIR}/tests/staging/project" -B "${WORK}/build"
   -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DATLAS_SOURCE_DIR=${ATLAS_SOURCE_DIR}"
-  "-DATLAS_TEST_DATA=${data}" "-DATLAS_TEST_STAGE=${stage}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE text TIMEOUT 60)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "configuring the staging project failed (${rc}):\n${text}")
-endif()
+  "-DATLAS_TEST_DATA=${data}" "-DATLAS_TEST_STAGE=${stage}")
 
 # A first build stages everything.
 build(out)
