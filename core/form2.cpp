@@ -14,11 +14,20 @@ namespace {
 
 constexpr int kOnFrame = 10;
 
+// Zoom-out stops here: at zero and below the map collapses or mirrors, and the coordinate
+// read-out divides by the zoom. The steps are kept in single precision, so nine steps down
+// from 1 land a few units of the last place off 0.1; the tolerance lets that count as the floor.
+constexpr vb::Double kZoomFloor = 0.1;
+constexpr vb::Double kZoomTolerance = 1e-4;
+
 // Each step is worked out in double precision and kept in single, so that steps in and out
-// return to 1 exactly.
+// return to 1 exactly. A step that would go below the floor leaves the zoom as it is.
 void StepZoom(vb::Double step)
 {
-    Модуль1::Zoom = static_cast<vb::Single>(static_cast<vb::Double>(Модуль1::Zoom) + step);
+    const vb::Single next = static_cast<vb::Single>(static_cast<vb::Double>(Модуль1::Zoom) + step);
+    if (step < 0 && next < kZoomFloor - kZoomTolerance)
+        return;
+    Модуль1::Zoom = next;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ void ResetData()
     KartaHead = {};
     MasRegion.clear();
     MasRegionZ.clear();
+    RegionsFile.clear();
     MasPoyas.clear();
     MasGor.clear();
     MasTemper.clear();

@@ -75,6 +75,7 @@ struct GorMiraRec {
 inline KartaHeadRec KartaHead;
 inline std::vector<RegionRec> MasRegion;   // entry 0 unused
 inline std::vector<RegionRec> MasRegionZ;  // same shape, the painted points
+inline QString RegionsFile;                // the Data.txt the open map's regions came from
 inline std::vector<PoyasRec> MasPoyas;     // entry 0 empty
 inline std::vector<GorodRec> MasGor;
 inline std::vector<TemperRec> MasTemper;   // 0 To 132 once loaded

@@ -69,6 +69,7 @@ void LoadRegions(const QString& Path)
     Schet = 0;
     MasRegion.assign(1, RegionRec{});
     MasRegionZ.assign(1, RegionRec{});
+    RegionsFile = Path;
     QString code;
 
     vb::InputFile in(Path);
@@ -100,7 +101,11 @@ void LoadRegions(const QString& Path)
 
 void SaveRegions()
 {
-    vb::OutputFile out(QStringLiteral("Karta\\КартаМира\\Data.txt"));
+    // Back to the file the regions came from: written over the world map's file, another map's
+    // coasts would show under the world's labels. Before a map is open there is nothing to save.
+    if (RegionsFile.isEmpty())
+        return;
+    vb::OutputFile out(RegionsFile);
     for (size_t i = 1; i < MasRegion.size(); ++i) {
         const RegionRec& r = MasRegion[i];
         out.Print(QStringLiteral("NEW=") + r.RegKod);

@@ -7,10 +7,11 @@
 
 namespace Модуль1 {
 
-// Fills MasRegion and MasRegionZ from a Data.txt; the regions of the map opened before are
-// deleted first, since nothing refers to them any more.
+// Fills MasRegion and MasRegionZ from a Data.txt and remembers it as RegionsFile; the regions of
+// the map opened before are deleted first, since nothing refers to them any more.
 void LoadRegions(const QString& Path);
-// Writes MasRegion to "Karta\КартаМира\Data.txt" under the current directory.
+// Writes MasRegion, with the codes as edited, back to RegionsFile (replaced whole; 76 when its
+// folder is gone); does nothing before a map was opened.
 void SaveRegions();
 // Fills MasPoyas from a datchp.txt.
 void LoadPoyasa(const QString& Path);

@@ -91,6 +91,17 @@ GradRec DecToGrad(vb::Single Value)
     const vb::Single s = r - 60.0f * g.GMin;
     const vb::Single whole = std::trunc(s);
     g.GSec = whole + std::floor(10.0f * (s - whole)) / 10.0f;
+    // Negative seconds go down to the next lower tenth, which can make a whole minute of them
+    // (-12.4999952 would read 29' 60''): carry it into the minutes, and 60 minutes into the degrees.
+    const int sign = Value < 0 ? -1 : 1;
+    if (std::fabs(g.GSec) >= 60.0f) {
+        g.GSec -= 60.0f * static_cast<vb::Single>(sign);
+        g.GMin = static_cast<vb::Integer>(g.GMin + sign);
+    }
+    if (std::abs(g.GMin) >= 60) {
+        g.GMin = static_cast<vb::Integer>(g.GMin - 60 * sign);
+        g.GDeg = static_cast<vb::Integer>(g.GDeg + sign);
+    }
     return g;
 }
 

@@ -38,6 +38,8 @@ DateRec DateSdvig(const QDate& DateV, vb::Integer DayShift);
 QString NameWeekDay(vb::Integer N);
 QString NameMonth(vb::Integer N);
 vb::Single GradToDec(vb::Double Deg, vb::Double Mins, vb::Double Secs);
+// Degrees, minutes and seconds to a tenth, all with the angle's sign; seconds that reach 60
+// carry into the minutes, minutes into the degrees.
 GradRec DecToGrad(vb::Single Value);
 
 }  // namespace Модуль1

@@ -160,27 +160,32 @@ QString GetINI(const QString& Section, const QString& Key, const QString& IniFil
     return value + QString(kIniBuffer - value.size(), QChar(0));
 }
 
-void PutINI(const QString& Section, const QString& Key, const QString& Value, const QString& IniFile)
+bool PutINI(const QString& Section, const QString& Key, const QString& Value, const QString& IniFile)
 {
-    ini::WritePrivateProfileString(nonNull(Section), nonNull(Key), nonNull(Value), IniFile);
+    return ini::WritePrivateProfileString(nonNull(Section), nonNull(Key), nonNull(Value), IniFile);
 }
 
 void SaveOptions()
 {
     const QString file = MainIni();
-    PutINI("WORLD", "Size", vb::Str(int(OptFontSize)), file);
-    PutINI("WORLD", "Name", OptFontName, file);
-    PutINI("WORLD", "Bold", vb::CStr(OptFontBold), file);
-    PutINI("WORLD", "Italic", vb::CStr(OptFontItalic), file);
-    PutINI("WORLD", "Strikethru", vb::CStr(OptFontStrike), file);
-    PutINI("WORLD", "Underline", vb::CStr(OptFontUnder), file);
-    QString speed;
+    // Every key is tried even after one failed; the user hears of it once.
+    bool written = true;
+    const auto put = [&](const QString& section, const QString& key, const QString& value) {
+        written = PutINI(section, key, value, file) && written;
+    };
+    put("WORLD", "Size", vb::Str(int(OptFontSize)));
+    put("WORLD", "Name", OptFontName);
+    put("WORLD", "Bold", vb::CStr(OptFontBold));
+    put("WORLD", "Italic", vb::CStr(OptFontItalic));
+    put("WORLD", "Strikethru", vb::CStr(OptFontStrike));
+    put("WORLD", "Underline", vb::CStr(OptFontUnder));
+    // An interval that is no number leaves the one in the file as it is.
     try {
-        speed = vb::Str(vb::CDbl(OptSpeedBStr));
+        put("MAIN", "SpeedBStr", vb::Str(vb::CDbl(OptSpeedBStr)));
     } catch (const vb::Error&) {
-        return;  // no number to write: the interval in the file stays as it is
     }
-    PutINI("MAIN", "SpeedBStr", speed, file);
+    if (!written)
+        win::MsgBox(QStringLiteral("Не удалось сохранить настройки в файл main.ini!"), win::vbOKOnly | win::vbExclamation);
 }
 
 QString LocalPoyas()

@@ -50,9 +50,11 @@ vb::Long PluginUBound();
 QString MainIni();
 // The value of Key as 100 characters: the value (at most 99) and NULs after it.
 QString GetINI(const QString& Section, const QString& Key, const QString& IniFile);
-void PutINI(const QString& Section, const QString& Key, const QString& Value, const QString& IniFile);
+// Writes Value as Key in Section; false when the file could not be written (it is left as it was).
+bool PutINI(const QString& Section, const QString& Key, const QString& Value, const QString& IniFile);
 // Writes the map font ([WORLD] Size .. Underline) and the ticker interval ([MAIN] SpeedBStr); an
-// interval that is no number leaves SpeedBStr as it stands.
+// interval that is no number leaves SpeedBStr as it stands. When a write fails the program goes
+// on after one message box that names main.ini.
 void SaveOptions();
 // This computer's standard offset from UTC as "hh.mm" ("03.00" east, "-05.00" west, "0").
 QString LocalPoyas();

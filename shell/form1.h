@@ -26,6 +26,7 @@ public:
     // The window has no texts of its own to translate.
     void Load_LNG();
 
+    // "Комп. карту": the open map's regions, with their codes as edited, back to its Data.txt.
     void Command1_Click();
     void Command2_Click();
     // A word of the menu bar, compared exactly; the arguments are not used.

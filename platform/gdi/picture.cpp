@@ -67,17 +67,17 @@ Picture LoadPicture(const QString& windowsPath)
     const QString path = vb::MapPath(windowsPath);
     QFileInfo info(path);
     if (!info.isFile())
-        vb::Raise(53);
+        vb::RaiseForPath(53, path);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     // The kinds a picture box takes; anything else, whatever its name, is no picture.
     static const QList<QByteArray> kinds = {"bmp", "gif", "jpeg", "jpg", "ico", "cur"};
     const QByteArray format = reader.format().toLower();
     if (!kinds.contains(format))
-        vb::Raise(481);
+        vb::RaiseForPath(481, path);
     QImage image = reader.read();
     if (image.isNull())
-        vb::Raise(481);
+        vb::RaiseForPath(481, path);
     return Picture(image);
 }
 
@@ -139,13 +139,13 @@ void SavePicture(const QImage& image, const QString& windowsPath)
     const QString path = vb::MapPath(windowsPath);
     QFileInfo info(path);
     if (path.isEmpty() || !info.absoluteDir().exists())
-        vb::Raise(76);
+        vb::RaiseForPath(76, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        vb::Raise(75);
+        vb::RaiseForPath(75, path);
     const QByteArray bytes = Bmp24(image);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        vb::Raise(75);
+        vb::RaiseForPath(75, path);
 }
 
 void SavePicture(const Picture& picture, const QString& path) { SavePicture(picture.Image(), path); }

@@ -1,5 +1,10 @@
 #include "platform/vb/error.h"
 
+#include "platform/vb/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <map>
 
 namespace vb {
@@ -54,12 +59,37 @@ Error::Error(int number, const QString& description)
 {
 }
 
+namespace {
+
+// A user with several map folders must see which file failed: the path under the program
+// folder where it lies there, else the whole path.
+QString ShownPath(const QString& absolute)
+{
+    const QString relative = QDir(ProgramFolder()).relativeFilePath(absolute);
+    if (relative.isEmpty() || relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")))
+        return QDir::toNativeSeparators(absolute);
+    return QDir::toNativeSeparators(relative);
+}
+
+}  // namespace
+
 QString RunTimeErrorText(const Error& error)
 {
-    return QStringLiteral("Run-time error '%1':\n\n%2").arg(error.Number()).arg(error.Description());
+    QString text = QStringLiteral("Run-time error '%1':\n\n%2").arg(error.Number()).arg(error.Description());
+    if (!error.Path().isEmpty())
+        text += QLatin1Char('\n') + ShownPath(error.Path());
+    return text;
 }
 
 void Raise(int number) { throw Error(number); }
 void Raise(int number, const QString& description) { throw Error(number, description); }
+
+void RaiseForPath(int number, const QString& path)
+{
+    Error error(number);
+    if (!path.isEmpty())
+        error.SetPath(QDir::cleanPath(QFileInfo(MapPath(path)).absoluteFilePath()));
+    throw error;
+}
 
 }  // namespace vb

@@ -17,21 +17,31 @@ public:
     int Number() const noexcept { return number_; }
     const QString& Description() const noexcept { return description_; }
     const char* what() const noexcept override { return what_.c_str(); }
+    // The file or folder that the failing file operation named, absolute; empty when the error
+    // comes from no file operation.
+    const QString& Path() const noexcept { return path_; }
+    void SetPath(const QString& path) { path_ = path; }
 
 private:
     int number_;
     QString description_;
     std::string what_;
+    QString path_;
 };
 
 // The English description that VB gives the error number ("Type mismatch" for 13);
 // "Application-defined or object-defined error" for numbers it has none for.
 QString StandardDescription(int number);
 
-// The top-level handler's message: "Run-time error '13':\n\nType mismatch".
+// The top-level handler's message: "Run-time error '13':\n\nType mismatch". An error of a file
+// operation adds a last line with the path it named, relative to the program folder when it lies
+// inside it ("Run-time error '53':\n\nFile not found\nKarta/Атлантика/info.txt").
 QString RunTimeErrorText(const Error& error);
 
 [[noreturn]] void Raise(int number);
 [[noreturn]] void Raise(int number, const QString& description);
+// The error of a file operation, with the standard description and the path (in "\" or "/"
+// form, relative to the current directory or absolute) that the operation named.
+[[noreturn]] void RaiseForPath(int number, const QString& path);
 
 }  // namespace vb

@@ -51,8 +51,10 @@ QString CurDir() { return QDir::currentPath(); }
 
 void ChDir(const QString& path)
 {
-    if (path.isEmpty() || !QDir::setCurrent(MapPath(path)))
+    if (path.isEmpty())
         Raise(76);
+    if (!QDir::setCurrent(MapPath(path)))
+        RaiseForPath(76, path);
 }
 
 bool FileExists(const QString& path)
@@ -69,7 +71,7 @@ bool FolderExists(const QString& path)
 Long FileLen(const QString& path)
 {
     if (!FileExists(path))
-        Raise(53);
+        RaiseForPath(53, path);
     return static_cast<Long>(QFileInfo(MapPath(path)).size());
 }
 

@@ -21,9 +21,9 @@ void CheckWritable(const QString& mapped)
         Raise(75);
     const QFileInfo fi(mapped);
     if (!fi.absoluteDir().exists())
-        Raise(76);
+        RaiseForPath(76, mapped);
     if (fi.isDir())
-        Raise(75);
+        RaiseForPath(75, mapped);
 }
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
@@ -38,12 +38,12 @@ QByteArray ReadAllBytes(const QString& path)
         Raise(75);
     const QFileInfo fi(mapped);
     if (!fi.exists())
-        Raise(fi.absoluteDir().exists() ? 53 : 76);
+        RaiseForPath(fi.absoluteDir().exists() ? 53 : 76, mapped);
     if (fi.isDir())
-        Raise(75);
+        RaiseForPath(75, mapped);
     QFile f(mapped);
     if (!f.open(QIODevice::ReadOnly))
-        Raise(75);
+        RaiseForPath(75, mapped);
     return f.readAll();
 }
 
@@ -55,23 +55,23 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes)
     CheckWritable(mapped);
     QSaveFile f(mapped);
     if (!f.open(QIODevice::WriteOnly))
-        Raise(75);
+        RaiseForPath(75, mapped);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
-        Raise(61);
+        RaiseForPath(61, mapped);
     }
     if (!f.commit())
-        Raise(75);
+        RaiseForPath(75, mapped);
 }
 
 void WriteAllText(const QString& path, const QString& text) { WriteAllBytes(path, EncodeCp1251(text)); }
 
-InputFile::InputFile(const QString& path) : text_(ReadAllText(path)) {}
+InputFile::InputFile(const QString& path) : path_(path), text_(ReadAllText(path)) {}
 
 QString InputFile::LineInput()
 {
     if (Eof())
-        Raise(62);
+        RaiseForPath(62, path_);
     qsizetype end = pos_;
     while (end < text_.size() && !IsLineEnd(text_[end]))
         ++end;
@@ -86,7 +86,7 @@ QString InputFile::LineInput()
 QString InputFile::InputItem()
 {
     if (Eof())
-        Raise(62);
+        RaiseForPath(62, path_);
     while (pos_ < text_.size() && IsBlank(text_[pos_]))
         ++pos_;
     QString item;
@@ -143,7 +143,7 @@ OutputFile::~OutputFile()
 void OutputFile::Print(const QString& text)
 {
     if (!open_)
-        Raise(52);
+        RaiseForPath(52, path_);
     bytes_ += EncodeCp1251(text);
     bytes_ += "\r\n";
 }
@@ -151,7 +151,7 @@ void OutputFile::Print(const QString& text)
 void OutputFile::PrintNoNewline(const QString& text)
 {
     if (!open_)
-        Raise(52);
+        RaiseForPath(52, path_);
     bytes_ += EncodeCp1251(text);
 }
 

@@ -2,7 +2,8 @@
 // Text files as VB opens them: Windows-1251 contents, CR LF lines. Files are read whole at open
 // and written whole at close, so a file is never left half-written: a writer puts its bytes in
 // a temporary file of the same folder and renames it over the old one.
-// Errors: a missing file 53, a missing folder 76, anything else the system refuses 75.
+// Errors: a missing file 53, a missing folder 76, anything else the system refuses 75; each
+// carries the path it concerns.
 #include "platform/vb/types.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ public:
     Long Lof() const { return static_cast<Long>(text_.size()); }
 
 private:
+    QString path_;
     QString text_;
     qsizetype pos_ = 0;
 };

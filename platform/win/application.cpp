@@ -73,22 +73,19 @@ void ReportUncaught()
     if (reporting)
         return;  // a second failure while the first is being shown ends with the first
     reporting = true;
-    int number = 51;
-    QString description = QStringLiteral("Internal error");
+    vb::Error error(51, QStringLiteral("Internal error"));
     try {
         throw;
     } catch (const vb::Error& e) {
-        number = e.Number();
-        description = e.Description();
+        error = e;
     } catch (const std::bad_alloc&) {
-        number = 7;
-        description = vb::StandardDescription(7);
+        error = vb::Error(7);
     } catch (const std::exception& e) {
-        description = QString::fromLocal8Bit(e.what());
+        error = vb::Error(51, QString::fromLocal8Bit(e.what()));
     } catch (...) {
     }
     try {
-        MsgBox(vb::RunTimeErrorText(vb::Error(number, description)), vbOKOnly | vbCritical);
+        MsgBox(vb::RunTimeErrorText(error), vbOKOnly | vbCritical);
     } catch (...) {
     }
     EndProgram(1);

@@ -73,14 +73,37 @@ TEST_F(ControlPanel, ZoomWordsStepInSinglePrecisionInAnyLetterCaseAndSetTheScrol
     EXPECT_EQ(Zoom, 1.0f);
     EXPECT_FALSE(Map().HScroll1.Enabled());
 
-    for (int i = 0; i < 10; ++i)
-        Command("m1_zmin");
-    EXPECT_NE(Zoom, 0.0f);
-    EXPECT_NEAR(Zoom, -7.3e-8, 0.05e-8);
+    Command("m1_zmin");
+    EXPECT_EQ(Zoom, 0.9f);
     EXPECT_FALSE(Map().VScroll1.Enabled());
 
     Command("m1_znon");
     EXPECT_EQ(Zoom, 1.0f);
+}
+
+TEST_F(ControlPanel, ZoomOutStopsAtTheFloorOfOneTenth)
+{
+    Panel();
+    Map();
+    // Nine steps from 1 reach the floor in single precision; the tenth and later ones do nothing.
+    for (int i = 0; i < 9; ++i)
+        Command("m1_zmin");
+    const float floor = Zoom;
+    EXPECT_NEAR(floor, 0.1, 1e-6);
+    for (int i = 0; i < 3; ++i) {
+        Command("m1_zmin");
+        EXPECT_EQ(Zoom, floor) << i;
+    }
+    Command("m1_zplus");
+    EXPECT_NEAR(Zoom, 0.2, 1e-6);
+
+    // Above the floor a step that would cross it is refused too; one that lands on it is taken.
+    const struct { float from, after; } cases[] = {{0.15f, 0.15f}, {0.19f, 0.19f}, {0.2f, 0.1f}, {3.05f, 2.95f}};
+    for (const auto& c : cases) {
+        Zoom = c.from;
+        Command("m1_zmin");
+        EXPECT_NEAR(Zoom, c.after, 1e-6) << c.from;
+    }
 }
 
 TEST_F(ControlPanel, EveryWordRepaintsAndArgumentsChangeNothing)

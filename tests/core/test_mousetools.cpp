@@ -295,6 +295,8 @@ TEST_F(MouseTools, ReadOutShowsLatitudeDownThePictureAndLongitudeAcrossIt)
         {654, 485, "Ш: -90° 0' 0''", "Д: 180° 0' 0''"},
         {327, 242.5f, "Ш: 0° 0' 0''", "Д: 0° 0' 0''"},
         {490.5f, 363.75f, "Ш: -45° 0' 0''", "Д: 90° 0' 0''"},
+        // Single precision gives -12.4999952 and 37.7500153 here: the seconds carry into the minutes.
+        {395.579193f, 276.180542f, "Ш: -12° 30' 0''", "Д: 37° 45' 0''"},
     };
     Form3& map = Loaded();
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "tests/support/main_ini.h"
 #include "tests/support/program_folder.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -228,6 +229,35 @@ TEST_F(OptionsTest, SaveOptionsTakesTheIntervalUnderTheRegionalSettings)
     const QString text = folder.ReadText("main.ini");
     EXPECT_TRUE(text.contains("SpeedBStr= 1.5\r\n"));
     EXPECT_TRUE(text.contains("Size=-3\r\n"));
+}
+
+TEST_F(OptionsTest, SaveOptionsThatCannotWriteSaysSoOnceNamingMainIniAndGoesOn)
+{
+    struct Row { const char* name; bool folderGone; };
+    for (const Row& r : {Row{"main.ini is a folder", false}, Row{"the program folder is gone", true}}) {
+        SCOPED_TRACE(r.name);
+        win::testing::Clear();
+        if (r.folderGone)
+            vb::SetProgramFolder(folder.Path() + "/gone");
+        else
+            ASSERT_TRUE(QDir().mkpath(folder.Path() + "/main.ini"));
+        OptFontSize = 10;
+        OptSpeedBStr = "75";
+        SaveOptions();  // returns: the program goes on
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].contains("main.ini")) << Messages()[0].toStdString();
+        EXPECT_EQ(win::testing::MessageLog()[0].buttons, win::vbOKOnly | win::vbExclamation);
+        vb::SetProgramFolder(folder.Path());
+    }
+    QDir(folder.Path() + "/main.ini").removeRecursively();
+
+    // A write that works says nothing; PutINI gives each write's result.
+    win::testing::Clear();
+    WriteIni();
+    SaveOptions();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(PutINI("MAIN", "X", "1", folder.Path() + "\\main.ini"));
+    EXPECT_FALSE(PutINI("MAIN", "X", "1", folder.Path() + "\\нет\\main.ini"));
 }
 
 TEST_F(OptionsTest, LocalPoyasWritesTheStandardOffsetAsHoursAndMinutes)

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <optional>
 #include <vector>
 
@@ -149,22 +153,31 @@ TEST_F(Regions, MalformedFilesRaiseTheirErrors)
     EXPECT_EQ(VbErrorOf([&] { LoadRegions(folder_.FilePath("none\\Data.txt")); }), 76);
 }
 
-TEST_F(Regions, SaveWritesEveryPolygonUnderItsOwnNewLineAndReadsBack)
+TEST_F(Regions, SaveWritesEveryPolygonUnderItsOwnNewLineBackToTheOpenMapsFileAndReadsBack)
 {
+    // The world map's file is another map's: saving this one leaves it byte for byte.
     const QString world = QStringLiteral("Karta/КартаМира/Data.txt");
     ASSERT_TRUE(folder_.WriteLines(world, QStringList(50, "старое содержимое")));
-    LoadRegions(Write("map/Data.txt", {"NEW=Москва", "4.8#6", "121#6", "121#241", "NEXT", "0#0", "12#0", "0#12",
-                                       "END"}));
+    const auto bytes = [this](const QString& relative) {
+        QFile f(folder_.FilePath(relative));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray worldBefore = bytes(world);
+    const QString map = Write("map/Data.txt", {"NEW=Москва", "4.8#6", "121#6", "121#241", "NEXT", "0#0", "12#0",
+                                               "0#12", "END"});
+    LoadRegions(map);
+    EXPECT_EQ(RegionsFile, map);
     MasRegion[2].RegKod = "REKI&1";
     const vb::RegionalOverride russian(vb::Regional::Russian());
     SaveRegions();
 
     const QStringList expected = {"NEW=Москва", "4.8#6", "121.2#6", "121.2#241.2", "NEW=REKI&1", "0#0", "12#0",
                                   "0#12", "NEW=Москва", ""};
-    EXPECT_EQ(folder_.ReadText(world).split("\r\n"), expected);
+    EXPECT_EQ(folder_.ReadText("map/Data.txt").split("\r\n"), expected);
+    EXPECT_EQ(bytes(world), worldBefore);
 
     const std::vector<RegionRec> saved = MasRegion;
-    LoadRegions(folder_.FilePath(world));
+    LoadRegions(map);
     ASSERT_EQ(MasRegion.size(), saved.size());
     for (size_t i = 1; i < saved.size(); ++i) {
         EXPECT_EQ(MasRegion[i].RegKod, saved[i].RegKod) << i;
@@ -177,11 +190,19 @@ TEST_F(Regions, SaveWritesEveryPolygonUnderItsOwnNewLineAndReadsBack)
     }
 }
 
-TEST_F(Regions, SaveWithoutTheWorldMapFolderRaises76AndWritesNothing)
+TEST_F(Regions, SaveIntoAMapFolderThatIsGoneRaises76AndWritesNothing)
 {
-    LoadRegions(Write("Data.txt", QStringList{"NEW=A"} + Triangle()));
+    LoadRegions(Write("map/Data.txt", QStringList{"NEW=A"} + Triangle()));
+    ASSERT_TRUE(QDir(folder_.FilePath("map")).removeRecursively());
     EXPECT_EQ(VbErrorOf([] { SaveRegions(); }), 76);
-    EXPECT_FALSE(QFileInfo::exists(folder_.FilePath("Karta")));
+    EXPECT_FALSE(QFileInfo::exists(folder_.FilePath("map")));
+}
+
+TEST_F(Regions, SaveBeforeAMapWasOpenedWritesNothing)
+{
+    ASSERT_TRUE(folder_.WriteLines("Karta/КартаМира/Data.txt", {"NEW=Россия", "12#12", "120#12", "120#120", "END"}));
+    SaveRegions();
+    EXPECT_EQ(folder_.ReadText("Karta/КартаМира/Data.txt"), "NEW=Россия\r\n12#12\r\n120#12\r\n120#120\r\nEND\r\n");
 }
 
 TEST_F(Regions, OpeningAnotherMapDeletesTheOldRegionsButNotTheZones)

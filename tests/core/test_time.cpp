@@ -58,6 +58,10 @@ TEST(Angles, DecimalAndDegreesMinutesSeconds)
     const Row rows[] = {
         {55.755f, 55, 45, 18.0f}, {12.3456f, 12, 20, 44.1f},
         {-12.3456f, -12, -20, -44.2f}, {-0.5f, 0, -30, 0.0f},
+        // Seconds that round down to 60 carry into the minutes, and those into the degrees.
+        {-12.4999952f, -12, -30, 0.0f}, {-0.99999994f, -1, 0, 0.0f}, {-0.0166388955f, 0, -1, 0.0f},
+        // A positive angle just below the same marks keeps its 59.9 seconds.
+        {12.4999952f, 12, 29, 59.9f}, {0.99999994f, 0, 59, 59.9f},
     };
     for (const Row& r : rows) {
         const GradRec g = DecToGrad(r.value);

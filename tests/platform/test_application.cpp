@@ -30,6 +30,7 @@ TEST_F(TopLevelTest, UntrappedErrorShowsRunTimeErrorAndEndsProgram)
     const Row rows[] = {
         {[] { vb::Raise(13); }, "Run-time error '13':\n\nType mismatch"},
         {[] { vb::Raise(53); }, "Run-time error '53':\n\nFile not found"},
+        {[] { vb::RaiseForPath(53, "/нет/Data.txt"); }, "Run-time error '53':\n\nFile not found\n/нет/Data.txt"},
         {[] { vb::Raise(1001, "Нет карты"); }, "Run-time error '1001':\n\nНет карты"},
         {[] { throw std::runtime_error("broken"); }, "Run-time error '51':\n\nbroken"},
         {[] { throw 42; }, "Run-time error '51':\n\nInternal error"},

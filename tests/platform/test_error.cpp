@@ -1,5 +1,13 @@
+#include "platform/gdi/picture.h"
 #include "platform/vb/error.h"
+#include "platform/vb/paths.h"
+#include "platform/vb/textfile.h"
+#include "tests/support/current_dir.h"
+#include "tests/support/program_folder.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(Error, CarriesNumberAndStandardDescription)
@@ -28,4 +36,54 @@ TEST(Error, RunTimeErrorTextOfTheTopLevelHandler)
 {
     EXPECT_EQ(vb::RunTimeErrorText(vb::Error(13)), QStringLiteral("Run-time error '13':\n\nType mismatch"));
     EXPECT_EQ(vb::RunTimeErrorText(vb::Error(53)), QStringLiteral("Run-time error '53':\n\nFile not found"));
+}
+
+// A file operation's error names its file on the message's last line, under the program folder
+// where it lies there; the description stays the run time's own.
+TEST(Error, FileOperationsNameTheirPathOnTheMessagesLastLine)
+{
+    testsupport::TempProgramFolder folder;
+    testsupport::CurrentDirectory here(folder.Path());
+    ASSERT_TRUE(folder.WriteLines("Karta/Атлантика/info.txt", {"одна строка"}));
+    ASSERT_TRUE(folder.WriteBytes("Oblaka/1.bmp", "BM"));
+    QTemporaryDir outside;
+    struct Row {
+        const char* name;
+        std::function<void()> operation;
+        int number;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"a missing file", [] { vb::ReadAllText(vb::ProgramFolder() + "\\Karta\\нет.txt"); }, 53, "Karta/нет.txt"},
+        {"a missing folder", [] { vb::InputFile in("Karta\\Африка\\Data.txt"); }, 76, "Karta/Африка/Data.txt"},
+        {"input past the end", [] {
+             vb::InputFile in(vb::ProgramFolder() + "\\Karta\\Атлантика\\info.txt");
+             in.LineInput();
+             in.LineInput();
+         }, 62, "Karta/Атлантика/info.txt"},
+        {"a write into a missing folder", [] { vb::OutputFile out("Karta\\Африка\\Data.txt"); }, 76,
+         "Karta/Африка/Data.txt"},
+        {"a write over a folder", [] { vb::WriteAllText("Karta\\Атлантика", "x"); }, 75, "Karta/Атлантика"},
+        {"no picture", [] { gdi::LoadPicture(vb::ProgramFolder() + "\\Oblaka\\0.bmp"); }, 53, "Oblaka/0.bmp"},
+        {"a broken picture", [] { gdi::LoadPicture("Oblaka\\1.bmp"); }, 481, "Oblaka/1.bmp"},
+        {"a missing folder to change to", [] { vb::ChDir("Karta\\Европа"); }, 76, "Karta/Европа"},
+        {"the length of a missing file", [] { vb::FileLen("WMOD2.WAV"); }, 53, "WMOD2.WAV"},
+        {"a file outside the program folder", [&] { vb::ReadAllText(outside.filePath("a.txt")); }, 53,
+         outside.filePath("a.txt")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        try {
+            r.operation();
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), r.number);
+            EXPECT_EQ(e.Description(), vb::StandardDescription(r.number));
+            EXPECT_TRUE(QFileInfo(e.Path()).isAbsolute());
+            EXPECT_EQ(vb::RunTimeErrorText(e),
+                      QStringLiteral("Run-time error '%1':\n\n%2\n%3").arg(r.number).arg(e.Description(), r.shown));
+        }
+    }
+    // Errors of no file operation keep the message as it was.
+    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(9)), QStringLiteral("Run-time error '9':\n\nSubscript out of range"));
 }

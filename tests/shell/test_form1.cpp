@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -138,6 +139,15 @@ protected:
     Form1& Main() { return win::DefaultInstance<Form1>(); }
     void Menu(const QString& word) { emit Main().ShockwaveFlash1.FSCommand(word, QStringLiteral("args")); }
     bool HostedInMain(QWidget& w) { return w.parentWidget() == &Main().Picture1 && w.isVisible(); }
+    // Opens a map of the program folder as the user does: the chooser's double click.
+    Form6& OpenWithTheChooser(const QString& folder)
+    {
+        ConnectMapChooser();
+        Form6& chooser = win::DefaultInstance<Form6>();
+        chooser.Show();
+        chooser.UserControl41_DblClick(folder, 0, folder, 1, 0);
+        return chooser;
+    }
 
     QTemporaryDir work;
     std::vector<int> ended;
@@ -307,29 +317,77 @@ TEST_F(MainWindowTest, KeysaveIntoAMissingFolderEndsWithTheRunTimeError)
         << win::testing::MessageLog()[0].prompt.toStdString();
 }
 
-TEST_F(MainWindowTest, ComputerMapButtonWritesTheWorldMapRegionsUnderTheCurrentDirectory)
+// "Комп. карту" with the Atlantic open: the code changed in the map window goes to the Atlantic's
+// own Data.txt, and the world map's file stays byte for byte as it was.
+TEST_F(MainWindowTest, ComputerMapButtonWritesTheOpenMapsRegionsToItsOwnFile)
 {
-    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Karta/КартаМира")));
-    testsupport::CurrentDirectory here(work.path());
-    Модуль1::MasRegion.resize(1);
-    Модуль1::MasRegion.push_back({QStringLiteral("Остров"), {{1, 2}, {30, 2}, {30, 40}, {0, 0}}, 0});
-    Main().Command1.click();
-    const QString written = vb::DecodeCp1251([&] {
-        QFile f(work.filePath(QStringLiteral("Karta/КартаМира/Data.txt")));
+    QTemporaryDir own;
+    testsupport::CopyDeliveredTree(own.path());
+    vb::SetProgramFolder(own.path());
+    testsupport::CurrentDirectory here(own.path());
+    const auto bytes = [&](const QString& relative) {
+        QFile f(own.filePath(relative));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }());
-    EXPECT_TRUE(written.contains(QStringLiteral("Остров"))) << written.toStdString();
+    };
+    const QString world = QStringLiteral("Karta/КартаМира/Data.txt");
+    const QString atlantic = QStringLiteral("Karta/Атлантика/Data.txt");
+    const QByteArray worldBefore = bytes(world);
+    ASSERT_FALSE(worldBefore.isEmpty());
+
+    OpenWithTheChooser(QStringLiteral("Атлантика"));
+    ASSERT_TRUE(win::IsLoaded<Form1>());
+
+    // A right click on the first region's first point that no later region covers.
+    const auto& regions = Модуль1::MasRegion;
+    size_t changed = 0;
+    QPoint at;
+    for (size_t i = 1; i < regions.size() && changed == 0; ++i) {
+        if (regions[i].RegHandle == 0)
+            continue;
+        for (int y = 0; y < 485 && changed == 0; y += 3)
+            for (int x = 0; x < 654 && changed == 0; x += 3) {
+                bool last = gdi::PtInRegion(regions[i].RegHandle, x, y) != 0;
+                for (size_t j = i + 1; last && j < regions.size(); ++j)
+                    last = gdi::PtInRegion(regions[j].RegHandle, x, y) == 0;
+                if (last) {
+                    changed = i;
+                    at = QPoint(x, y);
+                }
+            }
+    }
+    ASSERT_NE(changed, 0u);
+    win::testing::QueueAnswer("Тестовый остров");
+    win::DefaultInstance<Form3>().Picture1_MouseUp(2, 0, float(at.x()), float(at.y()));
+    ASSERT_EQ(regions[changed].RegKod, QStringLiteral("Тестовый остров"));
+
+    Main().Command1.click();
     EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(bytes(world), worldBefore);
+    EXPECT_TRUE(vb::DecodeCp1251(bytes(atlantic)).contains(QStringLiteral("NEW=Тестовый остров\r\n")));
+    const std::vector<Модуль1::RegionRec> before = regions;
+    Модуль1::LoadRegions(own.filePath(atlantic));
+    ASSERT_EQ(regions.size(), before.size());
+    for (size_t i = 1; i < regions.size(); ++i)
+        EXPECT_EQ(regions[i].RegKod, before[i].RegKod) << i;
 }
 
-TEST_F(MainWindowTest, ComputerMapButtonWithoutTheWorldMapFolderEndsWithTheRunTimeError)
+TEST_F(MainWindowTest, ComputerMapButtonWhenTheOpenMapsFolderIsGoneEndsWithTheRunTimeError)
 {
-    testsupport::CurrentDirectory here(work.path());
-    Модуль1::MasRegion.resize(1);
-    Main().Command1.click();
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Karta/Остров")));
+    QFile data(work.filePath(QStringLiteral("Karta/Остров/Data.txt")));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("NEW=A\r\n0#0\r\n12#0\r\n0#12\r\nEND\r\n");
+    data.close();
+    Модуль1::LoadRegions(data.fileName());
+    ASSERT_TRUE(QDir(work.filePath(QStringLiteral("Karta/Остров"))).removeRecursively());
+    Form1& f = Main();
+    vb::SetProgramFolder(work.path());  // the message names the file under the program folder
+    f.Command1.click();
     EXPECT_EQ(ended, std::vector<int>{1});
     ASSERT_FALSE(win::testing::MessageLog().isEmpty());
-    EXPECT_TRUE(win::testing::MessageLog()[0].prompt.startsWith("Run-time error '76'"));
+    EXPECT_EQ(win::testing::MessageLog()[0].prompt,
+              QStringLiteral("Run-time error '76':\n\nPath not found\nKarta/Остров/Data.txt"));
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("Karta/Остров"))));
 }
 
 TEST_F(MainWindowTest, WebCamButtonHostsTheViewerAgainAfterItWasClosed)
@@ -410,10 +468,7 @@ TEST_F(MainWindowTest, HelpOpensTheDeliveredManualBesideTheMainWindow)
 TEST_F(MainWindowTest, DoubleClickInTheChooserOpensAndPaintsTheMap)
 {
     testsupport::CurrentDirectory here(ProgramCopy());
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    Form6& chooser = OpenWithTheChooser(QStringLiteral("КартаМира"));
 
     ASSERT_TRUE(win::IsLoaded<Form1>());
     Form1& f = Main();
@@ -443,10 +498,7 @@ TEST_F(MainWindowTest, DoubleClickInTheChooserOpensAndPaintsTheMap)
 TEST_F(MainWindowTest, APressOnAPlaceOfTheOpenMapShowsItInTheSidePanelsInformationPage)
 {
     testsupport::CurrentDirectory here(ProgramCopy());
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    OpenWithTheChooser(QStringLiteral("КартаМира"));
     ASSERT_TRUE(win::IsLoaded<Form10>());
 
     // The last place: where pick areas overlap the later place wins, so nothing covers it.
@@ -473,10 +525,7 @@ TEST_F(MainWindowTest, APressOnAPlaceOfTheOpenMapShowsItInTheSidePanelsInformati
 TEST_F(MainWindowTest, ASecondMapOpensAtTheZoomAndScrollPositionOfTheFirst)
 {
     testsupport::CurrentDirectory here(ProgramCopy());
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    Form6& chooser = OpenWithTheChooser(QStringLiteral("КартаМира"));
     Form3& map = win::DefaultInstance<Form3>();
     Модуль1::Zoom = 2;
     map.УстонПрокрутки();

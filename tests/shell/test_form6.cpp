@@ -189,17 +189,25 @@ TEST_F(Chooser, BadInputEndsTheProgramWithItsRunTimeErrorAtItsStep)
         std::function<void(ChooserFolder&)> spoil;
         int error;
         Step step;
+        const char* path;  // the message's last line: the file the failing operation named
     };
     const Row rows[] = {
-        {"a file among the map folders", [](ChooserFolder& f) { f.Write("Karta/readme.txt", {"x"}); }, 76, MapList},
-        {"a map folder without info.txt", [](ChooserFolder& f) { f.Remove("Karta/КартаМира/info.txt"); }, 53, MapList},
-        {"an info.txt of one line", [](ChooserFolder& f) { f.Write("Karta/КартаМира/info.txt", {"Карта"}); }, 62, MapList},
-        {"an empty info.txt", [](ChooserFolder& f) { f.WriteBytes("Karta/КартаМира/info.txt", ""); }, 62, MapList},
-        {"no smal.gif", [](ChooserFolder& f) { f.Remove("Karta/КартаМира/smal.gif"); }, 53, MapList},
-        {"a smal.gif that holds no picture", [](ChooserFolder& f) { f.WriteBytes("Karta/КартаМира/smal.gif", "GIF89a"); }, 481, MapList},
-        {"a missing cloud picture", [](ChooserFolder& f) { f.Remove("Oblaka/20.bmp"); }, 53, Clouds},
-        {"a broken cloud picture", [](ChooserFolder& f) { f.WriteBytes("Oblaka/7.bmp", "BM"); }, 481, Clouds},
-        {"no weather base", [](ChooserFolder& f) { f.Remove("temper.vtem"); }, 53, WorldData},
+        {"a file among the map folders", [](ChooserFolder& f) { f.Write("Karta/readme.txt", {"x"}); }, 76, MapList,
+         "Karta/readme.txt/info.txt"},
+        {"a map folder without info.txt", [](ChooserFolder& f) { f.Remove("Karta/КартаМира/info.txt"); }, 53, MapList,
+         "Karta/КартаМира/info.txt"},
+        {"an info.txt of one line", [](ChooserFolder& f) { f.Write("Karta/КартаМира/info.txt", {"Карта"}); }, 62,
+         MapList, "Karta/КартаМира/info.txt"},
+        {"an empty info.txt", [](ChooserFolder& f) { f.WriteBytes("Karta/КартаМира/info.txt", ""); }, 62, MapList,
+         "Karta/КартаМира/info.txt"},
+        {"no smal.gif", [](ChooserFolder& f) { f.Remove("Karta/КартаМира/smal.gif"); }, 53, MapList,
+         "Karta/КартаМира/smal.gif"},
+        {"a smal.gif that holds no picture", [](ChooserFolder& f) { f.WriteBytes("Karta/КартаМира/smal.gif", "GIF89a"); },
+         481, MapList, "Karta/КартаМира/smal.gif"},
+        {"a missing cloud picture", [](ChooserFolder& f) { f.Remove("Oblaka/20.bmp"); }, 53, Clouds, "Oblaka/20.bmp"},
+        {"a broken cloud picture", [](ChooserFolder& f) { f.WriteBytes("Oblaka/7.bmp", "BM"); }, 481, Clouds,
+         "Oblaka/7.bmp"},
+        {"no weather base", [](ChooserFolder& f) { f.Remove("temper.vtem"); }, 53, WorldData, "temper.vtem"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -210,7 +218,8 @@ TEST_F(Chooser, BadInputEndsTheProgramWithItsRunTimeErrorAtItsStep)
         Form6::Reset();
         ended = -1;
         EXPECT_FALSE(Start());
-        EXPECT_EQ(Messages(), QStringList(vb::RunTimeErrorText(vb::Error(r.error))));
+        // The error's own text, then the file on a line of its own.
+        EXPECT_EQ(Messages(), QStringList(vb::RunTimeErrorText(vb::Error(r.error)) + "\n" + QString::fromUtf8(r.path)));
         EXPECT_EQ(win::testing::MessageLog().value(0).buttons, win::vbOKOnly | win::vbCritical);
         EXPECT_EQ(ended, 1);
         // What the steps before the failing one did, and nothing after it.
@@ -343,7 +352,8 @@ TEST_F(Chooser, BadHeaderOnAClickOrDoubleClickEndsTheProgram)
                 win::RunGuarded([this] { Chooser6().UserControl41_DblClick("Африка", 0, "Africa", 1, 0); });
             else
                 ClickEntry(0);
-            EXPECT_EQ(Messages(), QStringList(vb::RunTimeErrorText(vb::Error(r.error))));
+            EXPECT_EQ(Messages(), QStringList(vb::RunTimeErrorText(vb::Error(r.error))
+                                              + QStringLiteral("\nKarta/Africa/Карта.velm")));
             EXPECT_EQ(ended, 1);
             EXPECT_EQ(shows, 0);
             win::Unload<Form6>();
