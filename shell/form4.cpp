@@ -97,6 +97,9 @@ void Form4::Form_Load()
     Picture1.SetPicture(Модуль1::LoadProgramPicture(QStringLiteral("clock_dial.bmp")));
     Image1.SetPicture(Модуль1::LoadProgramPicture(QStringLiteral("clock_leaf.bmp")));
     AttachToListGor();
+    // Opened again from the menu after it was closed, the clock lists the open map's places
+    // at once instead of staying empty until the next map.
+    ResetListG_CH();
     // Under the side panel at the right of the host, where it covers neither the control panel
     // nor the map window.
     SetLeft(win::DefaultInstance<Form1>().Width() - Width() - 280);

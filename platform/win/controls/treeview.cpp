@@ -3,6 +3,7 @@
 #include "platform/vb/error.h"
 #include "platform/win/controls/colors.h"
 
+#include <QHeaderView>
 #include <QPixmap>
 
 namespace win {
@@ -11,7 +12,13 @@ TreeView::TreeView(QWidget* parent) : Control<QTreeWidget>(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // Top-level nodes without lines or buttons, as the common control's default line style draws
+    // them; texts are never shortened, a horizontal scroll bar shows what does not fit.
+    setRootIsDecorated(false);
     setIndentation(16);
+    setTextElideMode(Qt::ElideNone);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
     setFrameShape(QFrame::StyledPanel);
     InitColors(vbWindowBackground, vbWindowText);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { clicked(item); });
