@@ -1,6 +1,7 @@
 #pragma once
 // The main window's panels under test: the delivered program folder (read only), a work area of
-// 1024 x 738, the blue skin, no places; every window unloaded afterwards.
+// 1024 x 738, the blue skin, the world map's header without regions or places; every window
+// unloaded afterwards.
 #include "core/form11.h"
 #include "core/form2.h"
 #include "core/form3.h"
@@ -75,6 +76,8 @@ protected:
         Модуль1::ResetData();
         Модуль1::ResetRedraw();
         Модуль1::AfterListGorLoaded = nullptr;
+        Модуль1::KartaHead = {QStringLiteral("Карта Мира"), "-180", "90", "180", "-90", work.filePath("karta.jpg"),
+                              work.filePath("Города.txt")};
     }
     void TearDown() override
     {
