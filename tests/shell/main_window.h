@@ -81,10 +81,11 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(ended.empty()) << "the program ended: "
-                                   << (win::testing::MessageLog().isEmpty() ? std::string()
-                                                                             : win::testing::MessageLog().back().prompt.toStdString());
+        EXPECT_TRUE(ended.empty()) << "the program ended";
+        // Closing the main window ends the program, but shows no error on the way.
         UnloadAllWindows();
+        for (const win::testing::BoxCall& box : win::testing::MessageLog())
+            ADD_FAILURE() << "a message box: " << box.prompt.toStdString();
         Модуль1::FreeRegions();
         Модуль1::ResetData();
         Модуль1::AfterListGorLoaded = nullptr;
