@@ -42,22 +42,13 @@ vb::Single Px(vb::Single twips) { return twips / win::TwipsPerPixelX; }
 
 // The map window lays itself out after each places list, after whatever else the loader's hook
 // already does (the clock refills its list there). Attached once however often the window loads.
-struct LayOutAfterListGor {
-    std::function<void()> before;
-    void operator()() const
-    {
-        if (before)
-            before();
-        if (win::IsLoaded<Form3>())
-            win::DefaultInstance<Form3>().ЗагрузкаКарты();
-    }
-};
-
 void AttachToListGor()
 {
-    std::function<void()>& hook = Модуль1::AfterListGorLoaded;
-    if (!hook.target<LayOutAfterListGor>())
-        hook = LayOutAfterListGor{hook};
+    static const char key = 0;
+    Модуль1::AttachAfterListGor(&key, [] {
+        if (win::IsLoaded<Form3>())
+            win::DefaultInstance<Form3>().ЗагрузкаКарты();
+    });
 }
 
 }  // namespace

@@ -57,6 +57,39 @@ void LoadListGor(const QString& Path)
         AfterListGorLoaded();
 }
 
+namespace {
+
+// One step of the hook, run after the steps attached before it.
+struct AfterListGorStep {
+    std::function<void()> before;
+    const void* key = nullptr;
+    std::function<void()> step;
+    void operator()() const
+    {
+        if (before)
+            before();
+        step();
+    }
+};
+
+bool Attached(const std::function<void()>* hook, const void* key)
+{
+    while (const auto* link = hook->target<AfterListGorStep>()) {
+        if (link->key == key)
+            return true;
+        hook = &link->before;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AttachAfterListGor(const void* key, std::function<void()> step)
+{
+    if (!Attached(&AfterListGorLoaded, key))
+        AfterListGorLoaded = AfterListGorStep{AfterListGorLoaded, key, std::move(step)};
+}
+
 void SaveListGor(const QString& Path)
 {
     const QString sep = QStringLiteral("##");

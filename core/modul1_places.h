@@ -11,6 +11,9 @@ namespace Модуль1 {
 // and the map window lays itself out (Form3.ЗагрузкаКарты). The windows attach here when they
 // exist, so the loader needs no window.
 inline std::function<void()> AfterListGorLoaded;
+// Adds a window's step to AfterListGorLoaded, after what the hook already does, unless the step
+// of that key is already in it: a window attaches at every load without running twice.
+void AttachAfterListGor(const void* key, std::function<void()> step);
 
 // Fills MasGor from a places list ("##" fields), then runs AfterListGorLoaded.
 void LoadListGor(const QString& Path);

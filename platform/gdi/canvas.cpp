@@ -40,10 +40,24 @@ int Round(double v)
     return int(r);
 }
 
+// Windows fonts that fontconfig's own fallback would draw in a much wider face, which cuts the
+// captions laid out for them: the raster "MS Sans Serif" is narrower than Arial, "Small Fonts"
+// narrower still.
+void SubstituteFonts()
+{
+    static const bool done = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 }  // namespace
 
 QFont MakeFont(const QString& name, double size, bool bold, bool italic, bool underline, bool strikethru)
 {
+    SubstituteFonts();
     QFont f(name);
     f.setPixelSize(PixelSizeOf(size));
     f.setBold(bold);
@@ -137,6 +151,7 @@ void Canvas::SetFont(const QFont& font)
 
 void Canvas::SetFontName(const QString& name)
 {
+    SubstituteFonts();
     ink_.reset();
     font_.setFamily(name);
 }

@@ -3,6 +3,7 @@
 #include "platform/win/controls/buttons.h"
 #include "platform/win/controls/textbox.h"
 #include "platform/win/msgbox.h"
+#include "tests/support/events.h"
 #include "tests/support/mouse.h"
 #include "tests/support/qtprint.h"
 
@@ -14,15 +15,6 @@
 
 using namespace testsupport;
 
-namespace {
-void type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
-}  // namespace
 
 TEST(TextBox, ChangeComesOncePerNewTextTypedOrSet)
 {
@@ -32,12 +24,12 @@ TEST(TextBox, ChangeComesOncePerNewTextTypedOrSet)
     box.SetText("1.0");
     box.SetText("1.0");
     EXPECT_EQ(changes, 1);
-    type(box.Editor(), "5");
+    TypeText(box.Editor(), "5");
     EXPECT_EQ(box.Text(), QString("1.05"));
     EXPECT_EQ(changes, 2);
 
     box.SetLocked(true);
-    type(box.Editor(), "7");
+    TypeText(box.Editor(), "7");
     EXPECT_EQ(box.Text(), QString("1.05"));
     EXPECT_EQ(changes, 2);
 }

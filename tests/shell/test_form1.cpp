@@ -17,6 +17,7 @@
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "shell/openmap.h"
+#include "tests/shell/main_window.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/delivered.h"
 #include "tests/support/pixels.h"
@@ -46,22 +47,7 @@ const QString& ProgramCopy()
     return path;
 }
 
-void UnloadAll()
-{
-    win::Unload<Form1>();
-    win::Unload<Form2>();
-    win::Unload<Form3>();
-    win::Unload<Form4>();
-    win::Unload<Form5>();
-    win::Unload<Form6>();
-    win::Unload<Form7>();
-    win::Unload<Form8>();
-    win::Unload<Form9>();
-    win::Unload<Form10>();
-    win::Unload<Form11>();
-    win::Unload<Form12>();
-    win::testing::FlushUnloaded();
-}
+void UnloadAll() { testsupport::UnloadAllWindows(); }
 
 // Every window of the program, by name, as the unload list names them.
 const std::vector<std::pair<const char*, std::function<bool()>>>& Windows()

@@ -2,6 +2,8 @@
 // balloon colour, and the Sun on white with its mask (black where the Sun is), so that
 // MERGEPAINT of the mask and SRCAND of the Sun leave the map untouched around it.
 //   makemapicons OUTDIR [PREVIEWDIR]
+#include "../common/supersample.h"
+
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -16,42 +18,12 @@
 
 namespace {
 
-constexpr int kSuper = 4;  // drawn 4 x 4 larger, then averaged down
 const QColor kBalloon(255, 255, 192);
-
-// A w x h picture drawn by paint on a larger canvas in picture units, averaged down pixel by
-// pixel (the same result on every machine, unlike a smooth scale).
-QImage Draw(int w, int h, const QColor& ground, const std::function<void(QPainter&)>& paint)
-{
-    QImage big(w * kSuper, h * kSuper, QImage::Format_RGB32);
-    big.fill(ground);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kSuper, kSuper);
-        paint(p);
-    }
-    QImage out(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int r = 0, g = 0, b = 0;
-            for (int j = 0; j < kSuper; ++j)
-                for (int i = 0; i < kSuper; ++i) {
-                    const QRgb c = big.pixel(x * kSuper + i, y * kSuper + j);
-                    r += qRed(c);
-                    g += qGreen(c);
-                    b += qBlue(c);
-                }
-            const int n = kSuper * kSuper;
-            out.setPixel(x, y, qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n));
-        }
-    return out;
-}
 
 // A video camera seen from the side: body with lens, the recording light, the viewfinder cone.
 QImage DrawWebCam()
 {
-    return Draw(21, 14, kBalloon, [](QPainter& p) {
+    return DrawSupersampled(21, 14, kBalloon, [](QPainter& p) {
         QLinearGradient body(0, 2.5, 0, 11.5);
         body.setColorAt(0, QColor(0x5a, 0x6b, 0x82));
         body.setColorAt(1, QColor(0x25, 0x2f, 0x3d));
@@ -82,7 +54,7 @@ QImage DrawWebCam()
 // A thermometer: glass tube with scale marks and a red column ending in the bulb.
 QImage DrawThermometer()
 {
-    return Draw(14, 14, kBalloon, [](QPainter& p) {
+    return DrawSupersampled(14, 14, kBalloon, [](QPainter& p) {
         const QColor red(0xe0, 0x22, 0x1b);
         p.setPen(QPen(QColor(0x6b, 0x72, 0x80), 0.8));
         p.setBrush(QColor(0xf7, 0xf9, 0xfc));
@@ -102,7 +74,7 @@ QImage DrawThermometer()
 
 QImage DrawSun()
 {
-    return Draw(21, 19, Qt::white, [](QPainter& p) {
+    return DrawSupersampled(21, 19, Qt::white, [](QPainter& p) {
         const QPointF c(10.5, 9.5);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xff, 0x9d, 0x00));

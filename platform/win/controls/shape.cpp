@@ -1,0 +1,68 @@
+#include "platform/win/controls/shape.h"
+
+#include "platform/vb/error.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace win {
+
+Shape::Shape(QWidget* parent) : Control<QWidget>(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Shape::SetKind(int kind)
+{
+    if (kind < 0 || kind > 5)
+        vb::Raise(380);
+    kind_ = kind;
+    update();
+}
+
+void Shape::SetBorderColor(gdi::COLORREF color)
+{
+    borderColor_ = color & 0xFFFFFF;
+    update();
+}
+
+void Shape::SetBorderWidth(int width)
+{
+    if (width < 1)
+        vb::Raise(380);
+    borderWidth_ = width;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QRectF box = QRectF(rect());
+    if (kind_ == 1 || kind_ == 3 || kind_ == 5) {
+        const double side = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    // The pen lies inside the control's edge, as VB draws it.
+    const double half = borderWidth_ / 2.0;
+    box.adjust(half, half, -half, -half);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ >= 2);
+    p.setPen(QPen(QColor(gdi::GetRValue(borderColor_), gdi::GetGValue(borderColor_), gdi::GetBValue(borderColor_)),
+                  borderWidth_));
+    p.setBrush(Qt::NoBrush);
+    const double radius = std::min(box.width(), box.height()) / 8;
+    switch (kind_) {
+    case 2:
+    case 3:
+        p.drawEllipse(box);
+        break;
+    case 4:
+    case 5:
+        p.drawRoundedRect(box, radius, radius);
+        break;
+    default:
+        p.drawRect(box);
+    }
+}
+
+}  // namespace win

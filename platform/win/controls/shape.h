@@ -1,0 +1,31 @@
+#pragma once
+// Shape: an outline drawn over what lies behind it (BackStyle 0), in BorderColor and BorderWidth
+// pixels. Kinds: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
+// the square kinds take the shorter side and sit in the middle. It takes no mouse input.
+#include "platform/gdi/types.h"
+#include "platform/win/controls/control.h"
+
+namespace win {
+
+class Shape : public Control<QWidget> {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+
+    int Kind() const { return kind_; }
+    void SetKind(int kind);  // VB's Shape property; outside 0..5 is error 380
+    gdi::COLORREF BorderColor() const { return borderColor_; }
+    void SetBorderColor(gdi::COLORREF color);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int width);  // 1 and more, else error 380
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int kind_ = 0;
+    gdi::COLORREF borderColor_ = 0;
+    int borderWidth_ = 1;
+};
+
+}  // namespace win
