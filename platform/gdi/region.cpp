@@ -2,6 +2,10 @@
 
 #include "platform/gdi/objects.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace gdi {
 
 namespace {
@@ -24,7 +28,9 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom)
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    return Make(SpanSet::RoundRect(left, top, right, bottom, std::abs(right - left), std::abs(bottom - top)));
+    // The inscribed ellipse: corner sizes of at least the rectangle's, which may exceed int.
+    auto size = [](int a, int b) { return int(std::min<std::int64_t>(std::abs(std::int64_t(b) - a), INT_MAX)); };
+    return Make(SpanSet::RoundRect(left, top, right, bottom, size(left, right), size(top, bottom)));
 }
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int widthEllipse, int heightEllipse)

@@ -62,8 +62,8 @@ TEST_F(MouseTools, PickAreaIsTheBalloonOutlineAndTheLastOverlappingPlaceWins)
 {
     Form3& map = Loaded();
     Модуль1::MasGor = {Place("Ая", 0, 0), Place("Альфа-Бета", 0, 0)};
-    const int tw = int(map.Picture1.Canvas().TextWidth("Альфа-Бета"));
-    const int th = int(map.Picture1.Canvas().TextHeight("Альфа-Бета"));
+    const float tw = int(map.Picture1.Canvas().TextWidth("Альфа-Бета"));
+    const float th = int(map.Picture1.Canvas().TextHeight("Альфа-Бета"));
     // The place (327, 242.5) counts as (327, 242); the balloon runs from its point to the lower
     // right, 4 to 9 + tw across and 6 to about 8 + th down.
     const struct {
