@@ -3,11 +3,11 @@
 #include "platform/gdi/objects.h"
 #include "platform/vb/error.h"
 #include "platform/vb/paths.h"
+#include "platform/vb/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace gdi {
 
@@ -140,11 +140,8 @@ void SavePicture(const QImage& image, const QString& windowsPath)
     QFileInfo info(path);
     if (path.isEmpty() || !info.absoluteDir().exists())
         vb::RaiseForPath(76, path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        vb::RaiseForPath(75, path);
-    const QByteArray bytes = Bmp24(image);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Every failure of the write itself is 75 here, where text files tell a full disk (61).
+    if (vb::ReplaceFile(path, Bmp24(image)) != vb::Replaced::Done)
         vb::RaiseForPath(75, path);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/registry/store.h"
+#include "platform/vb/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <mutex>
 
@@ -72,13 +72,9 @@ bool save(const Keys& keys)
         return false;
     const QString path = StoreFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QJsonObject root;
     root.insert(QLatin1String("HKEY_CLASSES_ROOT"), keys.all);
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return vb::ReplaceFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented)) == vb::Replaced::Done;
 }
 
 // Adds the key and its missing parents; the key's name as stored.

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace vb {
@@ -49,19 +52,44 @@ QByteArray ReadAllBytes(const QString& path)
 
 QString ReadAllText(const QString& path) { return DecodeCp1251(ReadAllBytes(path)); }
 
+namespace {
+
+std::atomic<qint64>& failAfter()
+{
+    static std::atomic<qint64> bytes{-1};
+    return bytes;
+}
+
+}  // namespace
+
+Replaced ReplaceFile(const QString& localPath, const QByteArray& bytes)
+{
+    QSaveFile f(localPath);
+    if (!f.open(QIODevice::WriteOnly))
+        return Replaced::CannotOpen;
+    const qint64 limit = failAfter().load();
+    const qint64 n = limit >= 0 ? std::min<qint64>(limit, bytes.size()) : bytes.size();
+    if (f.write(bytes.constData(), n) != bytes.size()) {
+        f.cancelWriting();
+        return Replaced::Short;
+    }
+    return f.commit() ? Replaced::Done : Replaced::CannotCommit;
+}
+
+void testing::FailWritesAfter(qint64 bytes) { failAfter() = bytes; }
+
 void WriteAllBytes(const QString& path, const QByteArray& bytes)
 {
     const QString mapped = MapPath(path);
     CheckWritable(mapped);
-    QSaveFile f(mapped);
-    if (!f.open(QIODevice::WriteOnly))
-        RaiseForPath(75, mapped);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
+    switch (ReplaceFile(mapped, bytes)) {
+    case Replaced::Done:
+        return;
+    case Replaced::Short:
         RaiseForPath(61, mapped);
-    }
-    if (!f.commit())
+    default:
         RaiseForPath(75, mapped);
+    }
 }
 
 void WriteAllText(const QString& path, const QString& text) { WriteAllBytes(path, EncodeCp1251(text)); }

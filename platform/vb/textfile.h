@@ -58,4 +58,15 @@ QByteArray ReadAllBytes(const QString& path);
 void WriteAllText(const QString& path, const QString& text);
 void WriteAllBytes(const QString& path, const QByteArray& bytes);
 
+// How replacing a file whole went; the old file stays as it was unless the result is Done.
+enum class Replaced { Done, CannotOpen, Short, CannotCommit };
+// The one routine under every writer that replaces a file: the bytes go to a temporary file of
+// the same folder, which is then renamed over the old one. The path is a local one (mapped).
+Replaced ReplaceFile(const QString& localPath, const QByteArray& bytes);
+
+namespace testing {
+// From now on every replacement stops after this many bytes, as on a full disk; -1 ends that.
+void FailWritesAfter(qint64 bytes);
+}  // namespace testing
+
 }  // namespace vb

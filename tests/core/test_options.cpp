@@ -3,11 +3,13 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/error.h"
 #include "platform/vb/regional.h"
+#include "platform/vb/textfile.h"
 #include "platform/win/msgbox.h"
 #include "tests/support/main_ini.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -258,6 +260,22 @@ TEST_F(OptionsTest, SaveOptionsThatCannotWriteSaysSoOnceNamingMainIniAndGoesOn)
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(PutINI("MAIN", "X", "1", folder.Path() + "\\main.ini"));
     EXPECT_FALSE(PutINI("MAIN", "X", "1", folder.Path() + "\\нет\\main.ini"));
+}
+
+TEST_F(OptionsTest, SaveOptionsOnAFullDiskKeepsMainIniWholeAndSaysSoOnce)
+{
+    WriteIni();
+    QFile file(folder.Path() + "/main.ini");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    OptFontSize = 31;
+    vb::testing::FailWritesAfter(10);
+    SaveOptions();
+    vb::testing::FailWritesAfter(-1);
+    EXPECT_EQ(Messages().size(), 1);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(OptionsTest, LocalPoyasWritesTheStandardOffsetAsHoursAndMinutes)

@@ -179,6 +179,17 @@ TEST_F(Places, SavedListGorReadsBackToSevenSignificantDigits)
     }
 }
 
+TEST_F(Places, SaveListGorOnAFullDiskRaises61AndKeepsTheOldList)
+{
+    ASSERT_TRUE(folder_.WriteLines("list.txt", {"1##старое##1##2##3####1##"}));
+    const QByteArray before = vb::ReadAllBytes(folder_.FilePath("list.txt"));
+    MasGor = {{true, "Новое", 1, 2, 3, "", 1, ""}};
+    vb::testing::FailWritesAfter(7);
+    EXPECT_EQ(VbErrorOf([&] { SaveListGor(folder_.FilePath("list.txt")); }), 61);
+    vb::testing::FailWritesAfter(-1);
+    EXPECT_EQ(vb::ReadAllBytes(folder_.FilePath("list.txt")), before);
+}
+
 TEST_F(Places, SaveListGorIntoAMissingFolderRaises76)
 {
     MasGor = {{true, "A", 1, 2, 3, "", 1, ""}};

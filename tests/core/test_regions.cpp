@@ -3,6 +3,7 @@
 #include "platform/gdi/region.h"
 #include "platform/vb/paths.h"
 #include "platform/vb/regional.h"
+#include "platform/vb/textfile.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/qtprint.h"
 #include "tests/support/vb_error.h"
@@ -196,6 +197,18 @@ TEST_F(Regions, SaveIntoAMapFolderThatIsGoneRaises76AndWritesNothing)
     ASSERT_TRUE(QDir(folder_.FilePath("map")).removeRecursively());
     EXPECT_EQ(VbErrorOf([] { SaveRegions(); }), 76);
     EXPECT_FALSE(QFileInfo::exists(folder_.FilePath("map")));
+}
+
+TEST_F(Regions, SaveOnAFullDiskRaises61AndKeepsTheOldFile)
+{
+    const QString map = Write("map/Data.txt", QStringList{"NEW=A"} + Triangle());
+    const QByteArray before = vb::ReadAllBytes(map);
+    LoadRegions(map);
+    MasRegion.back().RegKod = "Б";
+    vb::testing::FailWritesAfter(3);
+    EXPECT_EQ(VbErrorOf([] { SaveRegions(); }), 61);
+    vb::testing::FailWritesAfter(-1);
+    EXPECT_EQ(vb::ReadAllBytes(map), before);
 }
 
 TEST_F(Regions, SaveBeforeAMapWasOpenedWritesNothing)
