@@ -1,0 +1,264 @@
+// Every text that a window or movie shows fits the box of its control in the fonts that stand for
+// the Windows fonts: captions of buttons, check boxes, labels and caption bars of every window,
+// the chooser's captions, and the texts of every delivered movie.
+#include "core/form11.h"
+#include "core/form2.h"
+#include "core/form3.h"
+#include "core/modul1.h"
+#include "core/options.h"
+#include "platform/flash/movie_parser.h"
+#include "platform/flash/painter.h"
+#include "platform/gdi/fonts.h"
+#include "platform/skin/caption.h"
+#include "platform/win/controls/buttons.h"
+#include "platform/win/controls/label.h"
+#include "platform/win/form.h"
+#include "platform/win/handles.h"
+#include "platform/win/msgbox.h"
+#include "settings/form8.h"
+#include "settings/form9.h"
+#include "shell/form1.h"
+#include "shell/form10.h"
+#include "shell/form12.h"
+#include "shell/form4.h"
+#include "shell/form5.h"
+#include "shell/form6.h"
+#include "shell/form7.h"
+#include "shell/openmap.h"
+#include "tests/support/current_dir.h"
+#include "tests/support/delivered.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One text that does not fit, for the failure message.
+struct Misfit {
+    QString where;
+    QString text;
+    QSizeF needed, room;
+};
+
+std::string Describe(const std::vector<Misfit>& misfits)
+{
+    QString out;
+    for (const Misfit& m : misfits)
+        out += QStringLiteral("\n  %1 \"%2\": needs %3 x %4, has %5 x %6")
+                   .arg(m.where, m.text)
+                   .arg(m.needed.width())
+                   .arg(m.needed.height())
+                   .arg(m.room.width())
+                   .arg(m.room.height());
+    return out.toStdString();
+}
+
+// The text laid out in the room with the flags (word wrap or not) must stay inside it.
+void Check(std::vector<Misfit>& misfits, const QString& where, const QFont& font, const QRectF& room, int flags,
+           const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, text);
+    constexpr double kSlack = 0.5;  // fractional advances that round into the last pixel
+    if (needed.width() > room.width() + kSlack || needed.height() > room.height() + kSlack)
+        misfits.push_back({where, text, needed.size(), room.size()});
+}
+
+// The window that holds the control (hosted windows sit inside the main window's picture).
+QString NameOf(const QWidget& w)
+{
+    const QWidget* top = &w;
+    while (top->parentWidget() && !qobject_cast<const win::Form*>(top))
+        top = top->parentWidget();
+    return QString::fromLatin1(top->metaObject()->className()) + QStringLiteral(" ") +
+           QString::fromLatin1(w.metaObject()->className());
+}
+
+void CheckWidgets(std::vector<Misfit>& misfits, QWidget& form)
+{
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&form))
+            continue;
+        const QString where = NameOf(*w);
+        if (auto* b = qobject_cast<win::CommandButton*>(w)) {
+            if (b->icon().isNull())
+                Check(misfits, where, b->font(), b->CaptionRect(), win::CommandButton::kCaptionFlags, b->text());
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* a = static_cast<QAbstractButton*>(w);
+            if (!a->text().isEmpty() && a->sizeHint().width() > a->width())
+                misfits.push_back({where, a->text(), a->sizeHint(), a->size()});
+        } else if (auto* l = qobject_cast<win::Label*>(w)) {
+            Check(misfits, where, l->font(), l->rect(), l->AutoSize() ? 0 : int(Qt::TextWordWrap),
+                  win::WithoutMnemonics(l->Caption()));
+        } else if (auto* c = qobject_cast<skin::JSCaption*>(w)) {
+            const skin::CaptionLook look = c->Look();
+            const int left = skin::TextLeft(c->rect(), look), right = skin::TextRight(c->rect(), look);
+            Check(misfits, where, look.font, QRectF(left, 0, right - left, c->height()), 0, look.text);
+        }
+    }
+}
+
+// Every text of a movie: drawn texts of clips, frames, buttons and symbols, and the fields'
+// starting values, in their own fonts and boxes.
+struct MovieWalk {
+    const flash::MovieDef& movie;
+    QString name;
+    std::vector<Misfit>& misfits;
+
+    void Items(const flash::DrawList& items)
+    {
+        for (const flash::DrawItem& d : items)
+            if (d.kind == flash::DrawItem::Text)
+                Check(misfits, name, flash::FontOf(d.style), d.box, d.style.wrap ? int(Qt::TextWordWrap) : 0,
+                      d.text);
+    }
+    void Layer(const flash::Layer& layer, const flash::ClipDef& clip)
+    {
+        Items(layer.draw);
+        for (const flash::Button& b : layer.buttons)
+            for (const flash::DrawList* list : {&b.normal, &b.hover, &b.pressed, &b.content})
+                Items(*list);
+        for (const flash::Field& f : layer.fields) {
+            const QString var = f.var.section(QLatin1Char(':'), -1);
+            const auto it = clip.vars.find(var);
+            if (it != clip.vars.end() && !f.html)
+                Check(misfits, name + QStringLiteral(" field ") + f.var, flash::FontOf(f.style), f.box,
+                      f.style.wrap ? int(Qt::TextWordWrap) : 0, it->second);
+        }
+    }
+    void Clip(const flash::ClipDef& clip)
+    {
+        Layer(clip.layer, clip);
+        for (const auto& [n, frame] : clip.frames)
+            Layer(frame.layer, clip);
+        for (const flash::ClipDef& c : clip.clips)
+            Clip(c);
+    }
+    void Run()
+    {
+        for (const flash::DrawList& s : movie.symbols)
+            Items(s);
+        Clip(movie.root);
+    }
+};
+
+}  // namespace
+
+// The table's stand-ins are installed, and a Windows name resolves to its stand-in.
+TEST(TextsFit, EveryWindowsFontNameResolvesToItsInstalledStandIn)
+{
+    for (const gdi::FontStandIn& f : gdi::FontStandIns()) {
+        SCOPED_TRACE(f.windows);
+        QFont font(QString::fromLatin1(f.windows));
+        font.setPixelSize(11);
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(f.installed));
+    }
+}
+
+TEST(TextsFit, EveryTextOfEveryDeliveredMovieFitsItsBox)
+{
+    const QStringList movies = QDir(testsupport::DeliveredPath()).entryList({QStringLiteral("*.swf")}, QDir::Files);
+    ASSERT_GE(movies.size(), 3);
+    std::vector<Misfit> misfits;
+    for (const QString& m : movies) {
+        const flash::LoadResult r = flash::LoadMovieFile(testsupport::DeliveredPath(m));
+        ASSERT_TRUE(r.movie) << r.error.toStdString();
+        MovieWalk{*r.movie, m, misfits}.Run();
+    }
+    EXPECT_TRUE(misfits.empty()) << Describe(misfits);
+}
+
+class WindowTexts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.isValid());
+        testsupport::CopyDeliveredTree(program.path());
+        vb::SetProgramFolder(program.path());
+        win::testing::Clear();
+        win::testing::SetEndHook([](int) {});
+        win::testing::SetWorkArea(QRect(0, 0, 1024, 738));
+        win::testing::SetScreenPixels(QSize(1024, 768));
+        OPTIONS::Reset();
+        OPTIONS::OptSkinFile = program.path() + QStringLiteral("\\Skins\\blue.jss");
+        Модуль1::ResetData();
+        Модуль1::ResetRedraw();
+        Form6::Reset();
+    }
+    void TearDown() override
+    {
+        win::Unload<Form1>();
+        win::Unload<Form2>();
+        win::Unload<Form3>();
+        win::Unload<Form4>();
+        win::Unload<Form5>();
+        win::Unload<Form6>();
+        win::Unload<Form7>();
+        win::Unload<Form8>();
+        win::Unload<Form9>();
+        win::Unload<Form10>();
+        win::Unload<Form11>();
+        win::Unload<Form12>();
+        win::testing::FlushUnloaded();
+        OpenMapWindow = nullptr;
+        Модуль1::FreeRegions();
+        Модуль1::ResetData();
+        win::testing::SetEndHook(nullptr);
+        win::testing::SetWorkArea(std::nullopt);
+        win::testing::SetScreenPixels(std::nullopt);
+        win::testing::Clear();
+        vb::SetProgramFolder(QString());
+    }
+    QTemporaryDir program;
+};
+
+// The program opened on the world map as a user opens it, then every other window shown.
+TEST_F(WindowTexts, EveryCaptionButtonAndLabelOfEveryWindowFitsItsControl)
+{
+    testsupport::CurrentDirectory here(program.path());
+    ConnectMapChooser();
+    Form6& chooser = win::DefaultInstance<Form6>();
+    chooser.Show();
+    std::vector<Misfit> misfits;
+    CheckWidgets(misfits, chooser);
+    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    std::vector<win::Form*> forms = {&win::DefaultInstance<Form1>(),  &win::DefaultInstance<Form2>(),
+                                     &win::DefaultInstance<Form3>(),  &win::DefaultInstance<Form4>(),
+                                     &win::DefaultInstance<Form5>(),  &win::DefaultInstance<Form7>(),
+                                     &win::DefaultInstance<Form8>(),  &win::DefaultInstance<Form10>(),
+                                     &win::DefaultInstance<Form11>(), &win::DefaultInstance<Form12>()};
+    for (win::Form* f : forms) {
+        f->Show();
+        CheckWidgets(misfits, *f);
+    }
+    EXPECT_TRUE(misfits.empty()) << Describe(misfits);
+}
+
+// The chooser prints two caption lines centred under each thumbnail: none may run out of its
+// picture on the left or under its scroll bar on the right, where the ink would be lost.
+TEST_F(WindowTexts, TheChoosersCaptionsFitBesideItsScrollBar)
+{
+    testsupport::CurrentDirectory here(program.path());
+    Form6& chooser = win::DefaultInstance<Form6>();
+    chooser.Show();
+    UserControl4& list = *chooser.UserControl41;
+    const QImage& image = list.Picture1->Canvas().Image();
+    const int bar = list.VScroll1->geometry().left() - list.Picture1->geometry().left();
+    ASSERT_GT(bar, 200);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0)
+                continue;
+            ++ink;
+            EXPECT_TRUE(x > 0 && x < bar - 1) << "caption ink at " << x << ", " << y;
+        }
+    EXPECT_GT(ink, 100);  // the captions were printed
+}
