@@ -46,6 +46,11 @@ struct Misfit {
     QSizeF needed, room;
 };
 
+struct Report {
+    std::vector<Misfit> misfits;
+    QStringList checked;
+};
+
 std::string Describe(const std::vector<Misfit>& misfits)
 {
     QString out;
@@ -60,47 +65,51 @@ std::string Describe(const std::vector<Misfit>& misfits)
 }
 
 // The text laid out in the room with the flags (word wrap or not) must stay inside it.
-void Check(std::vector<Misfit>& misfits, const QString& where, const QFont& font, const QRectF& room, int flags,
+void Check(Report& report, const QString& where, const QFont& font, const QRectF& room, int flags,
            const QString& text)
 {
     if (text.trimmed().isEmpty())
         return;
+    report.checked << text;
     const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, text);
     constexpr double kSlack = 0.5;  // fractional advances that round into the last pixel
     if (needed.width() > room.width() + kSlack || needed.height() > room.height() + kSlack)
-        misfits.push_back({where, text, needed.size(), room.size()});
+        report.misfits.push_back({where, text, needed.size(), room.size()});
 }
 
 // The window that holds the control (hosted windows sit inside the main window's picture).
-QString NameOf(const QWidget& w)
+const QWidget& FormOf(const QWidget& w)
 {
     const QWidget* top = &w;
     while (top->parentWidget() && !qobject_cast<const win::Form*>(top))
         top = top->parentWidget();
-    return QString::fromLatin1(top->metaObject()->className()) + QStringLiteral(" ") +
-           QString::fromLatin1(w.metaObject()->className());
+    return *top;
 }
 
-void CheckWidgets(std::vector<Misfit>& misfits, QWidget& form)
+// The controls of one window, those of the windows it hosts left to their own walk. A control
+// hidden itself is left out; one on a page that is not shown now is checked as well.
+void CheckWidgets(Report& report, QWidget& form)
 {
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&form))
+        if (w->isHidden() || &FormOf(*w) != &form)
             continue;
-        const QString where = NameOf(*w);
+        const QString where = QString::fromLatin1(form.metaObject()->className()) + QStringLiteral(" ") +
+                              QString::fromLatin1(w->metaObject()->className());
         if (auto* b = qobject_cast<win::CommandButton*>(w)) {
             if (b->icon().isNull())
-                Check(misfits, where, b->font(), b->CaptionRect(), win::CommandButton::kCaptionFlags, b->text());
+                Check(report, where, b->font(), b->CaptionRect(), win::CommandButton::kCaptionFlags, b->text());
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* a = static_cast<QAbstractButton*>(w);
+            report.checked << a->text();
             if (!a->text().isEmpty() && a->sizeHint().width() > a->width())
-                misfits.push_back({where, a->text(), a->sizeHint(), a->size()});
+                report.misfits.push_back({where, a->text(), a->sizeHint(), a->size()});
         } else if (auto* l = qobject_cast<win::Label*>(w)) {
-            Check(misfits, where, l->font(), l->rect(), l->AutoSize() ? 0 : int(Qt::TextWordWrap),
+            Check(report, where, l->font(), l->rect(), l->AutoSize() ? 0 : int(Qt::TextWordWrap),
                   win::WithoutMnemonics(l->Caption()));
         } else if (auto* c = qobject_cast<skin::JSCaption*>(w)) {
             const skin::CaptionLook look = c->Look();
             const int left = skin::TextLeft(c->rect(), look), right = skin::TextRight(c->rect(), look);
-            Check(misfits, where, look.font, QRectF(left, 0, right - left, c->height()), 0, look.text);
+            Check(report, where, look.font, QRectF(left, 0, right - left, c->height()), 0, look.text);
         }
     }
 }
@@ -110,13 +119,13 @@ void CheckWidgets(std::vector<Misfit>& misfits, QWidget& form)
 struct MovieWalk {
     const flash::MovieDef& movie;
     QString name;
-    std::vector<Misfit>& misfits;
+    Report& report;
 
     void Items(const flash::DrawList& items)
     {
         for (const flash::DrawItem& d : items)
             if (d.kind == flash::DrawItem::Text)
-                Check(misfits, name, flash::FontOf(d.style), d.box, d.style.wrap ? int(Qt::TextWordWrap) : 0,
+                Check(report, name, flash::FontOf(d.style), d.box, d.style.wrap ? int(Qt::TextWordWrap) : 0,
                       d.text);
     }
     void Layer(const flash::Layer& layer, const flash::ClipDef& clip)
@@ -129,7 +138,7 @@ struct MovieWalk {
             const QString var = f.var.section(QLatin1Char(':'), -1);
             const auto it = clip.vars.find(var);
             if (it != clip.vars.end() && !f.html)
-                Check(misfits, name + QStringLiteral(" field ") + f.var, flash::FontOf(f.style), f.box,
+                Check(report, name + QStringLiteral(" field ") + f.var, flash::FontOf(f.style), f.box,
                       f.style.wrap ? int(Qt::TextWordWrap) : 0, it->second);
         }
     }
@@ -166,13 +175,15 @@ TEST(TextsFit, EveryTextOfEveryDeliveredMovieFitsItsBox)
 {
     const QStringList movies = QDir(testsupport::DeliveredPath()).entryList({QStringLiteral("*.swf")}, QDir::Files);
     ASSERT_GE(movies.size(), 3);
-    std::vector<Misfit> misfits;
+    Report report;
     for (const QString& m : movies) {
         const flash::LoadResult r = flash::LoadMovieFile(testsupport::DeliveredPath(m));
         ASSERT_TRUE(r.movie) << r.error.toStdString();
-        MovieWalk{*r.movie, m, misfits}.Run();
+        MovieWalk{*r.movie, m, report}.Run();
     }
-    EXPECT_TRUE(misfits.empty()) << Describe(misfits);
+    for (const char* text : {"Масштаб", "Слои карты", "90°", "меридианы", "Открыть", "О программе", "Информация"})
+        EXPECT_TRUE(report.checked.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(report.misfits.empty()) << Describe(report.misfits);
 }
 
 class WindowTexts : public ::testing::Test {
@@ -226,8 +237,8 @@ TEST_F(WindowTexts, EveryCaptionButtonAndLabelOfEveryWindowFitsItsControl)
     ConnectMapChooser();
     Form6& chooser = win::DefaultInstance<Form6>();
     chooser.Show();
-    std::vector<Misfit> misfits;
-    CheckWidgets(misfits, chooser);
+    Report report;
+    CheckWidgets(report, chooser);
     chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
     std::vector<win::Form*> forms = {&win::DefaultInstance<Form1>(),  &win::DefaultInstance<Form2>(),
                                      &win::DefaultInstance<Form3>(),  &win::DefaultInstance<Form4>(),
@@ -236,9 +247,11 @@ TEST_F(WindowTexts, EveryCaptionButtonAndLabelOfEveryWindowFitsItsControl)
                                      &win::DefaultInstance<Form11>(), &win::DefaultInstance<Form12>()};
     for (win::Form* f : forms) {
         f->Show();
-        CheckWidgets(misfits, *f);
+        CheckWidgets(report, *f);
     }
-    EXPECT_TRUE(misfits.empty()) << Describe(misfits);
+    for (const char* text : {"Комп. карту", "WEB-CAM", "Выход", "Упровление", "Карта Мира", "Tavoro Studio"})
+        EXPECT_TRUE(report.checked.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(report.misfits.empty()) << Describe(report.misfits);
 }
 
 // The chooser prints two caption lines centred under each thumbnail: none may run out of its
