@@ -27,6 +27,7 @@
 #include "shell/openmap.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/delivered.h"
+#include "tests/support/program_state.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <QFontMetricsF>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,42 +194,19 @@ protected:
     {
         ASSERT_TRUE(program.isValid());
         testsupport::CopyDeliveredTree(program.path());
-        vb::SetProgramFolder(program.path());
-        win::testing::Clear();
-        win::testing::SetEndHook([](int) {});
-        win::testing::SetWorkArea(QRect(0, 0, 1024, 738));
-        win::testing::SetScreenPixels(QSize(1024, 768));
-        OPTIONS::Reset();
-        OPTIONS::OptSkinFile = program.path() + QStringLiteral("\\Skins\\blue.jss");
-        Модуль1::ResetData();
-        Модуль1::ResetRedraw();
-        Form6::Reset();
+        state.emplace(program.path(), [](int) {});
     }
     void TearDown() override
     {
+        // The main window's unload takes every other window with it; before a map is open only
+        // the chooser is loaded.
         win::Unload<Form1>();
-        win::Unload<Form2>();
-        win::Unload<Form3>();
-        win::Unload<Form4>();
-        win::Unload<Form5>();
         win::Unload<Form6>();
-        win::Unload<Form7>();
-        win::Unload<Form8>();
-        win::Unload<Form9>();
-        win::Unload<Form10>();
-        win::Unload<Form11>();
-        win::Unload<Form12>();
         win::testing::FlushUnloaded();
-        OpenMapWindow = nullptr;
-        Модуль1::FreeRegions();
-        Модуль1::ResetData();
-        win::testing::SetEndHook(nullptr);
-        win::testing::SetWorkArea(std::nullopt);
-        win::testing::SetScreenPixels(std::nullopt);
-        win::testing::Clear();
-        vb::SetProgramFolder(QString());
+        state.reset();
     }
     QTemporaryDir program;
+    std::optional<testsupport::ProgramState> state;
 };
 
 // The program opened on the world map as a user opens it, then every other window shown.
