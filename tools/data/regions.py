@@ -16,8 +16,8 @@ SCALE = 1.2
 # 2000 m and 200 m (the shelf edge), found from the ocean's known share of each depth band.
 DEPTH_GREY = (37, 54, 72)
 TOLERANCE = 0.5
-# Grid cells by which a sea piece overlaps its neighbours: more than the simplification moves an
-# outline, simplified by TOLERANCE and rounded to whole base pixels (4.8 cells each).
+# Grid cells by which a sea piece overlaps its neighbours: more than an outline moves when it is
+# simplified (TOLERANCE) and rounded to whole base pixels of 4.8 cells.
 SEAM = 5
 
 
