@@ -1,5 +1,5 @@
 // A full map repaint of the delivered world map at Zoom 1, 2 and 4, with every overlay, the labels
-// and the Sun, beside references at the same size: filling a bare canvas; the regions drawn by a
+// and the Sun, and its region pass alone, beside references at the same size: filling a bare canvas; the regions drawn by a
 // plain antialiased QPainter loop scaled by the painter; and the region pass drawn by QPainter
 // as a Qt developer would write it first, the same fills, outlines and river lines at the same
 // pixel positions, aliased and antialiased. Last, the map window's repaint as the program runs
@@ -56,6 +56,8 @@ void Counters(benchmark::State& state)
     state.counters["cities"] = double(Модуль1::MasGorMira.size());
 }
 
+// The second argument 0 switches every toggle off: the region pass alone, the like of the
+// QPainter region pass below.
 void BM_ReDrawKarta(benchmark::State& state)
 {
     const worldmap::Pictures& pictures = Opened();
@@ -64,7 +66,10 @@ void BM_ReDrawKarta(benchmark::State& state)
     Модуль1::KartaSurface surface;
     surface.canvas = &canvas;
     surface.pictures = pictures.Karta();
-    surface.variable = worldmap::AllOn;
+    if (state.range(1) != 0)
+        surface.variable = worldmap::AllOn;
+    else
+        surface.variable = [](const QString&) { return QStringLiteral("0"); };
     View(state.range(0) / 2.0);
     for (auto _ : state) {
         Модуль1::PaintKarta(surface);
@@ -250,7 +255,10 @@ void BM_MapWindowFirstRepaint(benchmark::State& state)
 }  // namespace
 
 // The argument is twice the zoom.
-BENCHMARK(BM_ReDrawKarta)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReDrawKarta)
+    ->ArgsProduct({{2, 4, 8}, {1, 0}})
+    ->ArgNames({"zoom2", "overlays"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCanvasFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterRegionsAntialiased)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterRegionPass)
