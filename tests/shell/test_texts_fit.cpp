@@ -28,6 +28,7 @@
 #include "tests/support/current_dir.h"
 #include "tests/support/delivered.h"
 #include "tests/support/program_state.h"
+#include "tests/support/texts_fit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -36,85 +37,16 @@
 #include <QFontMetricsF>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// One text that does not fit, for the failure message.
-struct Misfit {
-    QString where;
-    QString text;
-    QSizeF needed, room;
-};
-
-struct Report {
-    std::vector<Misfit> misfits;
-    QStringList checked;
-};
-
-std::string Describe(const std::vector<Misfit>& misfits)
-{
-    QString out;
-    for (const Misfit& m : misfits)
-        out += QStringLiteral("\n  %1 \"%2\": needs %3 x %4, has %5 x %6")
-                   .arg(m.where, m.text)
-                   .arg(m.needed.width())
-                   .arg(m.needed.height())
-                   .arg(m.room.width())
-                   .arg(m.room.height());
-    return out.toStdString();
-}
-
-// The text laid out in the room with the flags (word wrap or not) must stay inside it.
-void Check(Report& report, const QString& where, const QFont& font, const QRectF& room, int flags,
-           const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return;
-    report.checked << text;
-    const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, text);
-    constexpr double kSlack = 0.5;  // fractional advances that round into the last pixel
-    if (needed.width() > room.width() + kSlack || needed.height() > room.height() + kSlack)
-        report.misfits.push_back({where, text, needed.size(), room.size()});
-}
-
-// The window that holds the control (hosted windows sit inside the main window's picture).
-const QWidget& FormOf(const QWidget& w)
-{
-    const QWidget* top = &w;
-    while (top->parentWidget() && !qobject_cast<const win::Form*>(top))
-        top = top->parentWidget();
-    return *top;
-}
-
-// The controls of one window, those of the windows it hosts left to their own walk. A control
-// hidden itself is left out; one on a page that is not shown now is checked as well.
-void CheckWidgets(Report& report, QWidget& form)
-{
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (w->isHidden() || &FormOf(*w) != &form)
-            continue;
-        const QString where = QString::fromLatin1(form.metaObject()->className()) + QStringLiteral(" ") +
-                              QString::fromLatin1(w->metaObject()->className());
-        if (auto* b = qobject_cast<win::CommandButton*>(w)) {
-            if (b->icon().isNull())
-                Check(report, where, b->font(), b->CaptionRect(), win::CommandButton::kCaptionFlags, b->text());
-        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-            auto* a = static_cast<QAbstractButton*>(w);
-            report.checked << a->text();
-            if (!a->text().isEmpty() && a->sizeHint().width() > a->width())
-                report.misfits.push_back({where, a->text(), a->sizeHint(), a->size()});
-        } else if (auto* l = qobject_cast<win::Label*>(w)) {
-            Check(report, where, l->font(), l->rect(), l->AutoSize() ? 0 : int(Qt::TextWordWrap),
-                  win::WithoutMnemonics(l->Caption()));
-        } else if (auto* c = qobject_cast<skin::JSCaption*>(w)) {
-            const skin::CaptionLook look = c->Look();
-            const int left = skin::TextLeft(c->rect(), look), right = skin::TextRight(c->rect(), look);
-            Check(report, where, look.font, QRectF(left, 0, right - left, c->height()), 0, look.text);
-        }
-    }
-}
+using testsupport::Check;
+using testsupport::CheckWidgets;
+using testsupport::Describe;
+using testsupport::Report;
 
 // Every text of a movie: drawn texts of clips, frames, buttons and symbols, and the fields'
 // starting values, in their own fonts and boxes.
