@@ -1,11 +1,25 @@
 // A full map repaint of the delivered world map at Zoom 1, 2 and 4, with every overlay, the labels
-// and the Sun, beside two references at the same size: filling a bare canvas, and the same
-// regions drawn by a plain antialiased QPainter loop, one drawPolygon (or polyline) per region.
+// and the Sun, and its region pass alone, beside references at the same size: filling a bare canvas; the regions drawn by a
+// plain antialiased QPainter loop scaled by the painter; and the region pass drawn by QPainter
+// as a Qt developer would write it first, the same fills, outlines and river lines at the same
+// pixel positions, aliased and antialiased. Last, the map window's repaint as the program runs
+// it (the toggles from the control panel's movie, the canvas shown on the screen), warm and as
+// the first repaint after the map is opened.
+#include "core/form2.h"
+#include "core/form3.h"
+#include "core/modul1_karta.h"
+#include "core/region_code.h"
+#include "core/transforms.h"
+#include "platform/gdi/text.h"
+#include "platform/win/form.h"
+#include "shell/form1.h"
+#include "shell/form6.h"
 #include "tools/snapshot/world_map.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include "platform/win/application.h"
 #include <QPainter>
 #include <QPolygon>
 
@@ -42,6 +56,8 @@ void Counters(benchmark::State& state)
     state.counters["cities"] = double(Модуль1::MasGorMira.size());
 }
 
+// The second argument 0 switches every toggle off: the region pass alone, the like of the
+// QPainter region pass below.
 void BM_ReDrawKarta(benchmark::State& state)
 {
     const worldmap::Pictures& pictures = Opened();
@@ -50,7 +66,10 @@ void BM_ReDrawKarta(benchmark::State& state)
     Модуль1::KartaSurface surface;
     surface.canvas = &canvas;
     surface.pictures = pictures.Karta();
-    surface.variable = worldmap::AllOn;
+    if (state.range(1) != 0)
+        surface.variable = worldmap::AllOn;
+    else
+        surface.variable = [](const QString&) { return QStringLiteral("0"); };
     View(state.range(0) / 2.0);
     for (auto _ : state) {
         Модуль1::PaintKarta(surface);
@@ -108,17 +127,151 @@ void BM_QPainterRegionsAntialiased(benchmark::State& state)
     Counters(state);
 }
 
+QColor SeaFill(const QString& code)
+{
+    const QStringView depth = Модуль1::DepthClass(code);
+    if (depth == u"1")
+        return QColor(80, 158, 254);
+    if (depth == u"2")
+        return QColor(120, 181, 254);
+    if (depth == u"3" || depth == u"9")
+        return QColor(170, 204, 255);
+    if (depth == u"4")
+        return QColor(198, 221, 255);
+    return QColor(0, 192, 0);
+}
+
+// The region pass with QPainter: each region's points through the program's region transform,
+// land filled and outlined in a one-pixel pen, sea filled without an outline (class 9 with one),
+// rivers as one-pixel polylines. The second argument switches antialiasing on.
+void BM_QPainterRegionPass(benchmark::State& state)
+{
+    Opened();
+    View(state.range(0) / 2.0);
+    const bool antialiased = state.range(1) != 0;
+    struct Shape {
+        bool river = false, outlined = true;
+        QColor fill;
+    };
+    std::vector<Shape> shapes;
+    for (size_t i = 1; i < Модуль1::MasRegion.size(); ++i) {
+        const QString& code = Модуль1::MasRegion[i].RegKod;
+        Shape s;
+        s.river = Модуль1::CodeBegins(code, "REKI");
+        const bool sea = Модуль1::CodeBegins(code, "OKEAN");
+        s.outlined = !sea || Модуль1::DepthClass(code) == u"9";
+        s.fill = sea ? SeaFill(code) : QColor(0, 192, 0);
+        shapes.push_back(s);
+    }
+    std::vector<Модуль1::PointRec> points;
+    QPolygon polygon;
+    const QPen land(QColor(0, 128, 0), 0), river(QColor(60, 60, 200), 0);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(QColor(120, 181, 254));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            const std::vector<Модуль1::PointRec>& from = Модуль1::MasRegion[i + 1].RegPoints;
+            points.resize(from.size());
+            Модуль1::TransformPoints(from, points);
+            // The last stored point is the spare slot that GDI is not given.
+            const int n = int(points.size()) - 1;
+            if (n < 1)
+                continue;
+            polygon.resize(n);
+            for (int j = 0; j < n; ++j)
+                polygon[j] = QPoint(points[j].PX, points[j].PY);
+            const Shape& s = shapes[i];
+            if (s.river) {
+                p.setPen(river);
+                p.setBrush(Qt::NoBrush);
+                p.drawPolyline(polygon);
+            } else {
+                p.setPen(s.outlined ? land : QPen(Qt::NoPen));
+                p.setBrush(s.fill);
+                p.drawPolygon(polygon, Qt::OddEvenFill);
+            }
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Counters(state);
+}
+
+// The program's start-up and the chooser's double click on the world map, once: the main window
+// with the control panel and the map window is on the (offscreen) screen.
+Form3& ProgramMap()
+{
+    static Form3* map = [] {
+        Opened();
+        ConnectMapChooser();
+        Form6& chooser = win::DefaultInstance<Form6>();
+        chooser.Show();
+        chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+        QApplication::processEvents();
+        return &win::DefaultInstance<Form3>();
+    }();
+    return *map;
+}
+
+// What the repaint timer does: ReDrawKarta, then the map window shows the new picture.
+void RepaintAndShow(Form3& map)
+{
+    Модуль1::ReDrawKarta();
+    map.Picture1.repaint();
+}
+
+void BM_MapWindowRepaint(benchmark::State& state)
+{
+    Form3& map = ProgramMap();
+    View(state.range(0) / 2.0);
+    RepaintAndShow(map);
+    for (auto _ : state)
+        RepaintAndShow(map);
+    Counters(state);
+}
+
+// The first repaint after the map is opened: the regions and places read again as the chooser
+// reads them, and the kept ink of the label fonts dropped, as in a program just started.
+void BM_MapWindowFirstRepaint(benchmark::State& state)
+{
+    Form3& map = ProgramMap();
+    View(1);
+    const QString folder = Модуль1::KartaFolder() + QStringLiteral("КартаМира\\");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Модуль1::FreeRegions();
+        Модуль1::LoadRegions(folder + QStringLiteral("Data.txt"));
+        Модуль1::LoadListGor(Модуль1::KartaHead.KListGor);
+        Модуль1::MasRegionZ.clear();
+        gdi::detail::ForgetInk();
+        state.ResumeTiming();
+        RepaintAndShow(map);
+    }
+    Counters(state);
+}
+
 }  // namespace
 
 // The argument is twice the zoom.
-BENCHMARK(BM_ReDrawKarta)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReDrawKarta)
+    ->ArgsProduct({{2, 4, 8}, {1, 0}})
+    ->ArgNames({"zoom2", "overlays"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCanvasFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterRegionsAntialiased)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterRegionPass)
+    ->ArgsProduct({{2, 4, 8}, {0, 1}})
+    ->ArgNames({"zoom2", "aa"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapWindowRepaint)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapWindowFirstRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    win::Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -106,6 +106,9 @@ QFont FontOf(const TextStyle& style)
     f.setBold(style.bold);
     f.setItalic(style.italic);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Set outright: a painter fills what a font leaves unset from the widget's font, and the
+    // windows' fonts are aliased as on Windows, which would blur a movie's small texts.
+    f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 

@@ -126,10 +126,32 @@ int FontInk::Draw(QImage& image, int x, int y, const QString& text, quint32 colo
     return line.advance;
 }
 
-std::shared_ptr<FontInk> InkOf(const QFont& font)
+void FontInk::Forget()
+{
+    lines_.clear();
+    runs_ = 0;
+}
+
+namespace {
+
+std::vector<std::shared_ptr<FontInk>>& Fonts()
 {
     // Never destroyed: fonts must not outlive the application object, so none is released at exit.
     static auto& fonts = *new std::vector<std::shared_ptr<FontInk>>();
+    return fonts;
+}
+
+}  // namespace
+
+void ForgetInk()
+{
+    for (const auto& f : Fonts())
+        f->Forget();
+}
+
+std::shared_ptr<FontInk> InkOf(const QFont& font)
+{
+    auto& fonts = Fonts();
     for (const auto& f : fonts)
         if (f->Font() == font)
             return f;

@@ -27,6 +27,8 @@ public:
     // (x, y + ascent) would on an RGB32 image; returns its advance, so that a print looks the line
     // up once.
     int Draw(QImage& image, int x, int y, const QString& line, quint32 color);
+    // Drops every kept line: the next prints lay them out afresh, as in a program just started.
+    void Forget();
 
 private:
     struct Run {
@@ -54,5 +56,7 @@ private:
 
 // The ink of a font, shared by every canvas that uses an equal font.
 std::shared_ptr<FontInk> InkOf(const QFont& font);
+// Forget on the ink of every font (the repaint benchmark's first repaint after opening a map).
+void ForgetInk();
 
 }  // namespace gdi::detail

@@ -436,6 +436,11 @@ QPixmap JSCaption::Icon() const
 void JSCaption::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    PaintCaption(p, rect(), CurrentSkin(), Look());
+}
+
+CaptionLook JSCaption::Look() const
+{
     CaptionLook look;
     look.text = Caption();
     look.icon = Icon();
@@ -445,7 +450,7 @@ void JSCaption::paintEvent(QPaintEvent*)
         look.buttons.append({b.kind, b.rect});
     look.hover = hover_;
     look.pressed = pressed_;
-    PaintCaption(p, rect(), CurrentSkin(), look);
+    return look;
 }
 
 }  // namespace skin

@@ -59,6 +59,9 @@ public:
 
     int Thickness() const override { return CurrentSkin().captionHeight; }
 
+    // What the bar paints now: its text, icon, font and buttons.
+    CaptionLook Look() const;
+
 protected:
     bool Horizontal() const override { return true; }
     bool event(QEvent* e) override;

@@ -133,7 +133,7 @@ void PaintGlyph(QPainter& p, const QRectF& r, const QColor& color, ButtonKind ki
 
 int TextLeft(const QRect& bar, const CaptionLook& look)
 {
-    return look.icon.isNull() ? bar.left() + 7 : bar.left() + 5 + IconSize(bar) + kIconGap;
+    return look.icon.isNull() ? bar.left() + 5 : bar.left() + 5 + IconSize(bar) + kIconGap;
 }
 
 void PaintButton(QPainter& p, const QRect& r, const Skin& skin, ButtonKind kind, ButtonState state)
@@ -174,6 +174,11 @@ void PaintButton(QPainter& p, const QRect& r, const Skin& skin, ButtonKind kind,
     p.restore();
 }
 
+int TextRight(const QRect& bar, const CaptionLook& look)
+{
+    return look.buttons.isEmpty() ? bar.right() - 4 : look.buttons.front().rect.left() - 4;
+}
+
 void PaintCaption(QPainter& p, const QRect& bar, const Skin& skin, const CaptionLook& look)
 {
     p.save();
@@ -182,9 +187,7 @@ void PaintCaption(QPainter& p, const QRect& bar, const Skin& skin, const Caption
         const int s = IconSize(bar);
         p.drawPixmap(QRect(bar.left() + 5, bar.top() + (bar.height() - s) / 2, s, s), look.icon);
     }
-    int textRight = bar.right() - 4;
-    if (!look.buttons.isEmpty())
-        textRight = look.buttons.front().rect.left() - 6;
+    const int textRight = TextRight(bar, look);
     int left = TextLeft(bar, look);
     if (textRight > left && !look.text.isEmpty()) {
         p.setFont(look.font);

@@ -35,6 +35,8 @@ struct CaptionLook {
 
 // Where the caption text starts (after the icon, when there is one).
 int TextLeft(const QRect& bar, const CaptionLook& look);
+// Where it must end: before the first button, or the bar's right edge.
+int TextRight(const QRect& bar, const CaptionLook& look);
 
 void PaintCaption(QPainter& p, const QRect& bar, const Skin& skin, const CaptionLook& look);
 void PaintButton(QPainter& p, const QRect& r, const Skin& skin, ButtonKind kind, ButtonState state);

@@ -4,9 +4,10 @@
 #include "platform/win/msgbox.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QThread>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -48,11 +49,23 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The program ends when its last window is unloaded, not when the last one is hidden (a
     // message box closed at start-up would otherwise end it).
     setQuitOnLastWindowClosed(false);
-    // Qt's own dialogs (the open dialog, the message boxes' stock buttons) speak the program's
-    // language; without the translation package they stay as Qt ships them.
-    auto* translator = new QTranslator(this);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    InstallQtTranslations();
+}
+
+bool InstallQtTranslations()
+{
+    static QTranslator* installed = nullptr;
+    if (installed)
+        return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -22,6 +22,11 @@ private:
     bool ended_ = false;
 };
 
+// Qt's own Russian texts for the dialogs that Qt makes (the file dialogs' "Открыть", "Отмена"),
+// from the translations that Debian's qt6-translations-l10n installs. The program's application
+// object loads them; false when they are not installed (those buttons stay English).
+bool InstallQtTranslations();
+
 // Shows the error in flight (call inside a catch block) and ends the program.
 void ReportUncaught();
 

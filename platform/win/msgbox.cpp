@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <memory>
 #include <vector>
 
 namespace win {
@@ -89,13 +90,9 @@ QString titleOr(const QString& title)
 
 int showMessage(const QString& prompt, int buttons, const QString& title)
 {
-    QMessageBox box(iconOf(buttons), titleOr(title), prompt, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    const std::unique_ptr<QMessageBox> box = testing::MessageDialog(prompt, buttons, title);
     const std::vector<int> answers = answersOf(buttons);
-    for (int answer : answers)
-        box.addButton(standardButton(answer))->setText(captionOf(answer));
-    box.setDefaultButton(standardButton(defaultAnswer(buttons)));
-    const int pressed = box.exec();
+    const int pressed = box->exec();
     for (int answer : answers)
         if (pressed == standardButton(answer))
             return answer;
@@ -122,10 +119,8 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 {
     Script& s = script();
     if (!testing::TestMode()) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOr(title),
-                                                   prompt, QLineEdit::Normal, defaultText, &ok);
-        return ok ? text : QString();
+        const std::unique_ptr<QInputDialog> box = testing::InputDialog(prompt, title, defaultText);
+        return box->exec() == QDialog::Accepted ? box->textValue() : QString();
     }
     const QString text = s.texts.isEmpty() ? defaultText : s.texts.dequeue();
     s.log.append({testing::BoxCall::Input, prompt, title, 0, defaultText, 0, text});
@@ -133,6 +128,28 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 namespace testing {
+
+std::unique_ptr<QMessageBox> MessageDialog(const QString& prompt, int buttons, const QString& title)
+{
+    auto box = std::make_unique<QMessageBox>(iconOf(buttons), titleOr(title), prompt, QMessageBox::NoButton,
+                                             QApplication::activeWindow());
+    for (int answer : answersOf(buttons))
+        box->addButton(standardButton(answer))->setText(captionOf(answer));
+    box->setDefaultButton(standardButton(defaultAnswer(buttons)));
+    return box;
+}
+
+std::unique_ptr<QInputDialog> InputDialog(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    auto box = std::make_unique<QInputDialog>(QApplication::activeWindow());
+    box->setWindowTitle(titleOr(title));
+    box->setLabelText(prompt);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setTextValue(defaultText);
+    box->setOkButtonText(captionOf(vbOK));
+    box->setCancelButtonText(captionOf(vbCancel));
+    return box;
+}
 
 bool TestMode()
 {

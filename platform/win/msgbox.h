@@ -4,6 +4,10 @@
 // a queue.
 #include <QList>
 #include <QString>
+#include <memory>
+
+class QInputDialog;
+class QMessageBox;
 
 namespace win {
 
@@ -67,6 +71,9 @@ const QList<BoxCall>& MessageLog();
 void QueueAnswer(int button);
 void QueueAnswer(const QString& text);
 inline void QueueAnswer(const char* text) { QueueAnswer(QString::fromUtf8(text)); }
+// The dialogs that MsgBox and InputBox show outside a test, made but not shown.
+std::unique_ptr<QMessageBox> MessageDialog(const QString& prompt, int buttons, const QString& title);
+std::unique_ptr<QInputDialog> InputDialog(const QString& prompt, const QString& title, const QString& defaultText);
 // Forgets the log and the queued answers.
 void Clear();
 

@@ -109,7 +109,16 @@ TEST_F(Delivered, RightClickFindsTheRegionOfKnownPlaces)
         {"КартаМира", 46.5, -19, "Мадагаскар"},
         {"КартаМира", 50.5, 42, "OKEAN&4&Каспийское море"},
         {"КартаМира", -87.5, 47.7, "OKEAN&4&Озеро Верхнее"},
-        {"КартаМира", -150, 0, "OKEAN&1&Мировой океан"},
+        // Each sea region is named after the sea or ocean it lies in, shelves included.
+        {"КартаМира", -150, 0, "OKEAN&1&Тихий океан"},
+        {"КартаМира", 3, 56, "OKEAN&4&Северное море"},
+        {"КартаМира", 123, 36, "OKEAN&4&Жёлтое море"},
+        {"КартаМира", -64, -47, "OKEAN&4&Атлантический океан"},
+        {"КартаМира", -168, 62, "OKEAN&4&Берингово море"},
+        {"КартаМира", -30, -30, "OKEAN&2&Атлантический океан"},
+        {"КартаМира", 88, 15, "OKEAN&2&Бенгальский залив"},
+        {"КартаМира", -150, 75, "OKEAN&2&Северный Ледовитый океан"},
+        {"Атлантика", 3, 56, "OKEAN&4&Северное море"},
         {"Африка", 20, 5, "Африка"},
         {"Африка", 45, 24, "ЕВРОАЗИЯ"},
         {"Атлантика", 37.6, 55.75, "ЕВРОАЗИЯ"},
@@ -124,8 +133,6 @@ TEST_F(Delivered, RightClickFindsTheRegionOfKnownPlaces)
         }
         EXPECT_EQ(CodeAt(Header(r.map), r.lon, r.lat), QString(r.code));
     }
-    LoadRegions(kData + "/Karta/КартаМира/Data.txt");
-    EXPECT_TRUE(CodeAt(Header("КартаМира"), 3, 56).startsWith("OKEAN&4&"));  // the North Sea shelf
 }
 
 TEST_F(Delivered, TimeZonePolygonsGiveTheZonesOfKnownCities)

@@ -1,5 +1,11 @@
 #include "platform/win/msgbox.h"
 
+#include "platform/win/application.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 using namespace win;
@@ -69,4 +75,44 @@ TEST_F(MsgBoxTest, ClearForgetsLogAndQueue)
     win::testing::Clear();
     EXPECT_TRUE(win::testing::MessageLog().isEmpty());
     EXPECT_EQ(MsgBox("b", vbYesNo), vbYes);
+}
+
+// The boxes the program shows outside a test read as on a Russian system, and Qt's own Russian
+// texts are loaded for its other dialogs (the file dialogs' buttons).
+QStringList ButtonTexts(const QList<QAbstractButton*>& buttons)
+{
+    QStringList texts;
+    for (QAbstractButton* b : buttons)
+        texts << b->text().remove(QLatin1Char('&'));
+    texts.sort();
+    return texts;
+}
+
+TEST_F(MsgBoxTest, RealBoxesAndQtsDialogsShowRussianButtons)
+{
+    const struct {
+        int buttons;
+        QStringList texts;  // sorted
+    } rows[] = {
+        {win::vbOKOnly, {"ОК"}},
+        {win::vbOKCancel, {"ОК", "Отмена"}},
+        {win::vbYesNo, {"Да", "Нет"}},
+        {win::vbYesNoCancel, {"Да", "Нет", "Отмена"}},
+        {win::vbAbortRetryIgnore, {"Повторить", "Прервать", "Пропустить"}},
+    };
+    for (const auto& row : rows) {
+        const auto box = win::testing::MessageDialog("Текст", row.buttons, "Заголовок");
+        EXPECT_EQ(ButtonTexts(box->buttons()), row.texts) << row.buttons;
+    }
+    // The right click's "Опции объекта" box is an input box.
+    const auto input = win::testing::InputDialog("Опции объекта", "Заголовок", "OKEAN&2&N");
+    input->show();
+    const QDialogButtonBox* box = input->findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ButtonTexts(box->buttons()), (QStringList{"ОК", "Отмена"}));
+    input->hide();
+
+    ASSERT_TRUE(win::InstallQtTranslations());
+    QDialogButtonBox files(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(ButtonTexts(files.buttons()), (QStringList{"Открыть", "Отмена"}));
 }

@@ -21,6 +21,7 @@
 #include "tests/support/current_dir.h"
 #include "tests/support/delivered.h"
 #include "tests/support/pixels.h"
+#include "tests/support/program_state.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,31 +97,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(work.isValid());
-        vb::SetProgramFolder(ProgramCopy());
-        win::testing::Clear();
-        win::testing::SetEndHook([this](int code) { ended.push_back(code); });
-        win::testing::SetWorkArea(QRect(0, 0, 1024, 738));
-        win::testing::SetScreenPixels(QSize(1024, 768));
-        OPTIONS::Reset();
-        OPTIONS::OptSkinFile = ProgramCopy() + QStringLiteral("\\Skins\\blue.jss");
+        state.emplace(ProgramCopy(), [this](int code) { ended.push_back(code); });
         OPTIONS::OptBStr = false;
-        Модуль1::ResetData();
-        Модуль1::ResetRedraw();
-        Form6::Reset();
         Модуль1::KartaHead = {QStringLiteral("Карта Мира"), "-180", "90", "180", "-90",
                               work.filePath("karta.jpg"), work.filePath("Города.txt")};
     }
     void TearDown() override
     {
         UnloadAll();
-        OpenMapWindow = nullptr;
-        Модуль1::FreeRegions();
-        Модуль1::ResetData();
-        win::testing::SetEndHook(nullptr);
-        win::testing::SetWorkArea(std::nullopt);
-        win::testing::SetScreenPixels(std::nullopt);
-        win::testing::Clear();
-        vb::SetProgramFolder(QString());
+        state.reset();
     }
 
     Form1& Main() { return win::DefaultInstance<Form1>(); }
@@ -137,6 +123,7 @@ protected:
 
     QTemporaryDir work;
     std::vector<int> ended;
+    std::optional<testsupport::ProgramState> state;
 };
 
 struct GeometryCase {

@@ -1,4 +1,5 @@
 """Names and groupings that the sources do not carry: continents, islands, lakes, rivers, seas."""
+import numpy as np
 
 # ISO 3166 numeric codes of the countries of mainland Africa and its islands; Somaliland has none.
 AFRICA = set('''012 024 204 072 854 108 120 132 140 148 174 178 180 384 262 818 226 232 231 266
@@ -156,27 +157,31 @@ SEAS = [
 ]
 
 
-def ocean(lon, lat):
-    if lat < -60:
-        return 'Южный океан'
-    if lat > 66:
-        return 'Северный Ледовитый океан'
-    if 20 <= lon <= 147 and lat < 30:
-        if lon > 100 and lat > -10:
-            return 'Тихий океан'
-        if lon > 130 and lat > -30:
-            return 'Тихий океан'
-        return 'Индийский океан'
-    west = -70 if lat < 10 else (-100 if lat < 20 else -80)
-    if lat < -55:
-        west = -67
-    if west <= lon < 20:
-        return 'Атлантический океан'
-    return 'Тихий океан'
+OCEANS = ['Южный океан', 'Северный Ледовитый океан', 'Тихий океан', 'Индийский океан',
+          'Атлантический океан']
+# Every name that sea_index gives, the seas of the boxes first.
+SEA_NAMES = list(dict.fromkeys([s[0] for s in SEAS] + OCEANS))
+
+
+def sea_index(lon, lat):
+    """Index into SEA_NAMES of the sea or ocean at each longitude and latitude (arrays alike)."""
+    lon = np.asarray(lon, dtype=float)
+    lat = np.asarray(lat, dtype=float)
+    at = {n: i for i, n in enumerate(SEA_NAMES)}
+    south, arctic, pacific, indian, atlantic = (at[n] for n in OCEANS)
+    west = np.where(lat < 10, -70, np.where(lat < 20, -100, -80))
+    west = np.where(lat < -55, -67, west)
+    out = np.where((west <= lon) & (lon < 20), atlantic, pacific)
+    indo = (lon >= 20) & (lon <= 147) & (lat < 30)
+    east = ((lon > 100) & (lat > -10)) | ((lon > 130) & (lat > -30))
+    out = np.where(indo, np.where(east, pacific, indian), out)
+    out = np.where(lat > 66, arctic, out)
+    out = np.where(lat < -60, south, out)
+    # The boxes come before the oceans, and an earlier box before a later one.
+    for name, s, n, w, e in reversed(SEAS):
+        out = np.where((s <= lat) & (lat <= n) & (w <= lon) & (lon <= e), at[name], out)
+    return out
 
 
 def sea_name(lon, lat):
-    for name, s, n, w, e in SEAS:
-        if s <= lat <= n and w <= lon <= e:
-            return name
-    return ocean(lon, lat)
+    return SEA_NAMES[int(sea_index(lon, lat))]

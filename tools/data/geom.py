@@ -335,6 +335,19 @@ def point_in_ring(ring, x, y):
     return bool(np.count_nonzero(x < xi) & 1)
 
 
+def dilate(mask, n):
+    """The mask grown by n cells in the four directions, n times over."""
+    m = mask.copy()
+    for _ in range(n):
+        g = m.copy()
+        g[1:, :] |= m[:-1, :]
+        g[:-1, :] |= m[1:, :]
+        g[:, 1:] |= m[:, :-1]
+        g[:, :-1] |= m[:, 1:]
+        m = g
+    return m
+
+
 def smooth(a, k):
     """Box blur of a float raster by a (2k+1) square, edges clamped."""
     if k <= 0:

@@ -36,7 +36,8 @@ def main():
            "| file | content | sources |",
            "|---|---|---|",
            "| `Karta/<map>/Data.txt` | regions: sea by depth class (\"OKEAN&1&...\" deepest, over 4000 m; "
-           "\"OKEAN&2&\" 2000-4000 m; \"OKEAN&3&\" 200-2000 m; \"OKEAN&4&\" the shelf and inland water), "
+           "\"OKEAN&2&\" 2000-4000 m; \"OKEAN&3&\" 200-2000 m; \"OKEAN&4&\" the shelf and inland water; "
+           "the last field names the sea or ocean, each class cut along the seas of the gazetteer), "
            "land areas (continents under their own codes, islands under their names), rivers "
            "(\"REKI...\"), painted in file order; points at 1.2 times the base pixels, simplified "
            "to half a pixel | Natural Earth land, countries, rivers, lakes; Marble elevation raster |",

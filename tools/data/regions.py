@@ -16,6 +16,9 @@ SCALE = 1.2
 # 2000 m and 200 m (the shelf edge), found from the ocean's known share of each depth band.
 DEPTH_GREY = (37, 54, 72)
 TOLERANCE = 0.5
+# Grid cells by which a sea piece overlaps its neighbours: more than an outline moves when it is
+# simplified (TOLERANCE) and rounded to whole base pixels of 4.8 cells.
+SEAM = 5
 
 
 def country_names_ru():
@@ -92,6 +95,7 @@ class Builder:
         self.water_depth = np.where(self.lakes, 4, cls).astype(np.int8)
         cls[self.land] = 4
         self.depth = cls
+        self.seas = gazetteer.sea_index(lon2, lat2)
 
     # --- outlines --------------------------------------------------------------------
     def to_base(self, ring):
@@ -155,22 +159,22 @@ class Builder:
                 return True
         return False
 
-    def majority_sea_name(self, ring):
-        x0, x1 = int(ring[:, 0].min()), int(np.ceil(ring[:, 0].max()))
-        y0, y1 = int(ring[:, 1].min()), int(np.ceil(ring[:, 1].max()))
-        step = max(4, int(max(x1 - x0, y1 - y0) / 60))
-        votes = {}
-        for y in range(y0 + step // 2, y1, step):
-            for x in range(x0 + step // 2, x1, step):
-                if 0 <= y < self.f.h and 0 <= x < self.f.w and not self.land[y, x] \
-                        and geom.point_in_ring(ring, x + 0.5, y + 0.5):
-                    n = gazetteer.sea_name(float(self.lon[x]), float(self.lat[y]))
-                    votes[n] = votes.get(n, 0) + 1
-        if not votes:
-            r, c = int(ring[0, 1]), int(ring[0, 0])
-            r, c = min(max(r, 0), self.f.h - 1), min(max(c, 0), self.f.w - 1)
-            return gazetteer.sea_name(float(self.lon[c]), float(self.lat[r]))
-        return max(votes.items(), key=lambda kv: (kv[1], kv[0]))[0]
+    def sea_pieces(self, mask):
+        """The sea of one depth class cut along the seas and oceans, so that each piece lies in
+        one: [(name, point list)]. The land under the class is cut alike; it is painted over.
+        Each piece reaches a little into its neighbours, so that no seam opens between pieces
+        simplified apart (sea has no outline, and pieces of one class have one fill)."""
+        pieces = []
+        for i, name in enumerate(gazetteer.SEA_NAMES):
+            piece = self.seas == i
+            if not (piece & mask).any():
+                continue
+            piece = geom.dilate(piece, SEAM) & mask
+            for outer, _a, _s, holes in self.shapes(piece, self.min_sea, self.min_sea):
+                pts = self.bridged(outer, holes)
+                if pts:
+                    pieces.append((name, pts))
+        return pieces
 
     def water_name(self, outer, sr, sc):
         for n, lat, lon in gazetteer.LAKES:
@@ -183,14 +187,8 @@ class Builder:
     def build(self):
         self.rasters()
         out = []
-        frame = [(0, 0), (int(round(BASE_W)), 0), (int(round(BASE_W)), int(round(BASE_H))),
-                 (0, int(round(BASE_H)))]
-        out.append(('OKEAN&1&Мировой океан', frame))
-        for k in (2, 3, 4):
-            for outer, _a, _s, holes in self.shapes(self.depth >= k, self.min_sea, self.min_sea):
-                pts = self.bridged(outer, holes)
-                if pts:
-                    out.append(('OKEAN&%d&%s' % (k, self.majority_sea_name(outer)), pts))
+        for k in (1, 2, 3, 4):
+            out += [('OKEAN&%d&%s' % (k, name), pts) for name, pts in self.sea_pieces(self.depth >= k)]
         land_rings = []
         names = country_names_ru()
         continents, islands = [], []

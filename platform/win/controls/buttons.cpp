@@ -5,6 +5,8 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace win {
 
@@ -27,6 +29,31 @@ void CommandButton::SetPicture(const gdi::Picture& picture)
     }
     setIcon(QIcon(QPixmap::fromImage(picture.Image())));
     setIconSize(QSize(picture.Width(), picture.Height()));
+}
+
+QRect CommandButton::CaptionRect() const
+{
+    constexpr int kBevel = 3;
+    return rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+}
+
+void CommandButton::paintEvent(QPaintEvent* e)
+{
+    const QString caption = text();
+    if (!icon().isNull() || fontMetrics().horizontalAdvance(caption) <= CaptionRect().width()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const QPoint shift = isDown() ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
+                                  : QPoint();
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(CaptionRect().translated(shift), kCaptionFlags, caption);
 }
 
 CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}

@@ -29,6 +29,14 @@ public:
     const gdi::Picture& Picture() const { return picture_; }
     void SetPicture(const gdi::Picture& picture);
 
+    // The room of the caption inside the bevel. A caption too wide for one line wraps at its
+    // word breaks (spaces, hyphens) onto more lines, centred, as Windows buttons wrap theirs.
+    QRect CaptionRect() const;
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     gdi::Picture picture_;
 };
