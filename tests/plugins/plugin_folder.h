@@ -18,6 +18,8 @@ public:
     }
     // Copies the delivered plug-in library file (as staged, "Animals.dll") into Plugins.
     QString AddStaged(const QString& file) { return Copy(StagedPluginsFolder() + "/" + file, file); }
+    // Copies a library file into Plugins under its own name.
+    QString AddLibrary(const QString& path) { return Copy(path, QFileInfo(path).fileName()); }
 
     static QString StagedPluginsFolder() { return QStringLiteral(ATLAS_STAGE_DIR "/Plugins"); }
     // The delivered libraries, by file name.

@@ -1,7 +1,8 @@
 // The plug-in contract, one row per library staged in the program folder's Plugins: each is
 // created by its ProgID once registered, answers Load and TipPl as its kind says, has the
 // members of its kind, takes Plugin's eleven arguments and gives a window the host re-parents.
-// A library staged later joins the rows by being there.
+// A library staged later joins the rows by being there; a test window plug-in on the same
+// contract stands in a row of its own, so that the window kind's rows run from the start.
 #include "plugin_folder.h"
 
 #include "core/options.h"
@@ -38,6 +39,7 @@ const std::map<QString, Expected>& Table()
         {"starchart", {"Звёздный календарь", 1}},
         {"starspace", {"Звезды 3D", 1}},
         {"Animals", {"Animals", 0}},
+        {"TestWindow", {"Пробное окно", 1}},
     };
     return table;
 }
@@ -55,6 +57,16 @@ const std::vector<MemberShape> kInternalMembers = {{"Load", 0},    {"Plugin", 11
 
 QString Stem(const QString& file) { return QFileInfo(file).completeBaseName(); }
 
+// The rows: every staged library, then the test window plug-in.
+QStringList Rows()
+{
+    QStringList rows;
+    for (const QString& file : ProgramFolderFixture::StagedLibraries())
+        rows << ProgramFolderFixture::StagedPluginsFolder() + "/" + file;
+    rows << QStringLiteral(ATLAS_TEST_PLUGIN_DIR "/TestWindow.dll");
+    return rows;
+}
+
 QVariantList PluginArguments(const QString& skin, float width = 654.f, float height = 485.f)
 {
     return {0, "Карта Мира", "-180", "90", "180", "-90", "/karta.jpg", "/Города.txt", width, height, skin};
@@ -68,7 +80,7 @@ protected:
         win::testing::Clear();
         ASSERT_TRUE(Table().count(Stem(GetParam()))) << "a library the contract does not know";
         expected = Table().at(Stem(GetParam()));
-        library = folder.AddStaged(GetParam());
+        library = folder.AddLibrary(GetParam());
         ASSERT_TRUE(com::RunServerEntry(library, true, 60000));
         object = com::CreateObject(Stem(GetParam()) + ".Data");
         ASSERT_NE(object, nullptr);
@@ -167,7 +179,7 @@ TEST_P(ContractTest, AddWindGivesAWindowTheHostCanReparent)
     win::SetParent(handle, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Staged, ContractTest, ::testing::ValuesIn(ProgramFolderFixture::StagedLibraries()),
+INSTANTIATE_TEST_SUITE_P(Staged, ContractTest, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return Stem(info.param).toStdString();
                          });
