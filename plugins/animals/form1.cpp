@@ -29,8 +29,9 @@ Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
     Picture1.SetPicture(AnimalsPicture());
 
     Label1.SetBackStyle(0);
+    Label1.SetAlignment(2);
     Label1.Move(2895, 3810, 1290, 645);
-    Label1.SetCaption(QStringLiteral("Рисунок: atlasdesk"));
+    Label1.SetCaption(QStringLiteral("Рисунки: Open Clip Art Library"));
 }
 
 }  // namespace Animals
