@@ -4,6 +4,7 @@
 
 #include "core/options.h"
 #include "platform/com/object.h"
+#include "platform/skin/control.h"
 #include "platform/win/controls/frame.h"
 #include "platform/win/controls/label.h"
 #include "platform/win/controls/picturebox.h"
@@ -53,11 +54,18 @@ protected:
 
 TEST_F(AnimalsTest, ThePageShowsThePictureInItsFrame)
 {
+    // Before the host re-parents it: a borderless window without a taskbar button.
+    auto* form = qobject_cast<win::Form*>(win::WidgetOf(com::CLng(com::Call(animals, "AddWIND"))));
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->ShowsInTaskbar());
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+
     QWidget* page = OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->size(), QSize(291, 318));
     EXPECT_EQ(page->palette().color(QPalette::Window), QColor(205, 205, 205));
+    EXPECT_EQ(page->findChild<skin::SkinControl*>(), nullptr);  // no caption bar or borders
     auto* frame = page->findChild<win::Frame*>();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->Caption(), QString("Animals - TavoroStudio"));
