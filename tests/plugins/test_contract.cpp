@@ -168,7 +168,9 @@ TEST_P(ContractTest, AddWindGivesAWindowTheHostCanReparent)
     QWidget host;
     host.resize(900, 700);
     host.show();
-    const vb::Long handle = com::CLng(com::Call(object, "AddWIND"));
+    const com::Variant added = com::Call(object, "AddWIND");
+    EXPECT_EQ(added.typeId(), QMetaType::Int);  // a 32-bit integer
+    const vb::Long handle = com::CLng(added);
     QWidget* window = win::WidgetOf(handle);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isVisible());  // loaded, not shown
