@@ -31,7 +31,7 @@ Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
     Label1.SetBackStyle(0);
     Label1.SetAlignment(2);
     Label1.Move(2895, 3810, 1290, 645);
-    Label1.SetCaption(QStringLiteral("Рисунки: Open Clip Art Library"));
+    Label1.SetCaption(QStringLiteral("Рисунки — общественное достояние"));
 }
 
 }  // namespace Animals
