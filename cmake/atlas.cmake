@@ -49,6 +49,9 @@ function(atlas_plugin_library target name)
   target_link_libraries(${target} PRIVATE platform Qt6::Widgets)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${name} PREFIX "" SUFFIX ".dll"
+    # Each library keeps its classes to itself: two plug-ins (or a plug-in and the program) may
+    # have a window class of the same name.
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${ATLAS_PLUGIN_DIR}
     BUILD_RPATH "$ORIGIN/..")
 endfunction()
@@ -57,4 +60,13 @@ endfunction()
 function(atlas_plugin target name)
   atlas_plugin_library(${target} ${name} ${ARGN})
   atlas_program_part(${target})
+endfunction()
+
+# A delivered plug-in, from the sources of the calling folder: <Name>.dll in Plugins/, linking
+# the plug-in contract, as target plugin_<Name>. The contract test runs over every one.
+function(atlas_delivered_plugin name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  atlas_plugin(plugin_${name} ${name} ${sources})
+  target_link_libraries(plugin_${name} PRIVATE plugincontract)
+  set_property(GLOBAL APPEND PROPERTY ATLAS_DELIVERED_PLUGINS plugin_${name})
 endfunction()
