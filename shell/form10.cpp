@@ -18,6 +18,7 @@ Form10::Form10() : win::Form(win::kFramelessWindow | Qt::Tool)
     // The tab strip lies at 120, 420 twips and the movie's picture at 30, 420 inside it.
     PictureFon.setGeometry(win::RectFromTwips(120 + 30, 420 + 420, 2720, 5135));
     ShockwaveFlash1.setGeometry(win::RectFromTwips(0, 0, 2670, 5085));
+    CreateWeatherPage();
 }
 
 void Form10::Form_Load()
@@ -26,4 +27,5 @@ void Form10::Form_Load()
     Form3::InfoMovie = [] { return &win::DefaultInstance<Form10>().ShockwaveFlash1; };
     look::SetSkinPath({&JSCAPTION1, &JSBORDER1, &JSBORDER2, &JSBORDER3}, OPTIONS::OptSkinFile);
     SetLeft(win::DefaultInstance<Form1>().Width() - Width() - 280);
+    ВыводСпискаТемп();
 }

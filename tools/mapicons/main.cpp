@@ -1,6 +1,7 @@
 // Draws the map window's small pictures: the balloons' web-camera and thermometer icons on the
 // balloon colour, and the Sun on white with its mask (black where the Sun is), so that
-// MERGEPAINT of the mask and SRCAND of the Sun leave the map untouched around it.
+// MERGEPAINT of the mask and SRCAND of the Sun leave the map untouched around it. Also the weather
+// table's pictures (night, day, cloud) on silver, the image lists' transparent colour.
 //   makemapicons OUTDIR [PREVIEWDIR]
 #include "../common/supersample.h"
 
@@ -98,6 +99,61 @@ QImage DrawSun()
     });
 }
 
+const QColor kSilver(192, 192, 192);
+
+// A crescent Moon: the night temperature.
+QImage DrawNight()
+{
+    return Draw(16, 16, kSilver, [](QPainter& p) {
+        QPainterPath disc, bite;
+        disc.addEllipse(QPointF(7.5, 8), 6, 6);
+        bite.addEllipse(QPointF(10.6, 5.8), 5.2, 5.2);
+        QLinearGradient glow(0, 2, 0, 14);
+        glow.setColorAt(0, QColor(0xff, 0xf3, 0xa6));
+        glow.setColorAt(1, QColor(0xe8, 0xb8, 0x2a));
+        p.setPen(QPen(QColor(0x8a, 0x6a, 0x10), 0.8));
+        p.setBrush(glow);
+        p.drawPath(disc.subtracted(bite));
+    });
+}
+
+// A small Sun with eight rays: the day temperature.
+QImage DrawDay()
+{
+    return Draw(16, 16, kSilver, [](QPainter& p) {
+        const QPointF c(8, 8);
+        p.setPen(QPen(QColor(0xf0, 0x8a, 0x00), 1.3, Qt::SolidLine, Qt::RoundCap));
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * M_PI / 4;
+            p.drawLine(c + QPointF(4.6 * std::cos(a), 4.6 * std::sin(a)), c + QPointF(7 * std::cos(a), 7 * std::sin(a)));
+        }
+        QRadialGradient disc(c - QPointF(1, 1), 4);
+        disc.setColorAt(0, QColor(0xff, 0xf6, 0xb0));
+        disc.setColorAt(1, QColor(0xff, 0xb0, 0x00));
+        p.setPen(QPen(QColor(0xd8, 0x70, 0x00), 0.8));
+        p.setBrush(disc);
+        p.drawEllipse(c, 3.6, 3.6);
+    });
+}
+
+// A cloud of three puffs: the cloud column's mark.
+QImage DrawCloud()
+{
+    return Draw(16, 16, kSilver, [](QPainter& p) {
+        QPainterPath cloud;
+        cloud.addEllipse(QPointF(5.2, 9.6), 3.4, 3.4);
+        cloud.addEllipse(QPointF(9, 7.4), 4.3, 4.3);
+        cloud.addEllipse(QPointF(12.3, 10.2), 2.9, 2.9);
+        cloud.addRoundedRect(QRectF(2.2, 9.4, 12.8, 3.6), 1.8, 1.8);
+        QLinearGradient shade(0, 3, 0, 13);
+        shade.setColorAt(0, QColor(0xff, 0xff, 0xff));
+        shade.setColorAt(1, QColor(0xb8, 0xc8, 0xdc));
+        p.setPen(QPen(QColor(0x5a, 0x6e, 0x8a), 0.9));
+        p.setBrush(shade);
+        p.drawPath(cloud.simplified());
+    });
+}
+
 // Near-white pixels of the Sun become white and stay outside the mask; the rest is the Sun.
 QImage SunMask(QImage& sun)
 {
@@ -150,7 +206,10 @@ int main(int argc, char** argv)
     const QImage mask = SunMask(sun);
     const bool ok = cam.save(out.filePath("webcam.bmp"), "BMP") &&
                     thermo.save(out.filePath("thermometer.bmp"), "BMP") &&
-                    sun.save(out.filePath("sun.bmp"), "BMP") && mask.save(out.filePath("sun_mask.bmp"), "BMP");
+                    sun.save(out.filePath("sun.bmp"), "BMP") && mask.save(out.filePath("sun_mask.bmp"), "BMP") &&
+                    DrawNight().save(out.filePath("weather_night.bmp"), "BMP") &&
+                    DrawDay().save(out.filePath("weather_day.bmp"), "BMP") &&
+                    DrawCloud().save(out.filePath("weather_cloud.bmp"), "BMP");
     if (!ok) {
         std::fprintf(stderr, "writing the pictures failed\n");
         return 1;

@@ -1,0 +1,89 @@
+#include "shell/weather_script.h"
+
+#include "platform/vb/convert.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/error.h"
+#include "platform/vb/strings.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <utility>
+
+namespace weather {
+
+namespace {
+
+constexpr int kRows = 133;
+
+// Mid with a length that the markers' positions gave; below zero is error 5.
+QString Piece(const QString& text, int start, int length)
+{
+    if (length < 0)
+        vb::Raise(5);
+    return vb::Mid(text, start, length);
+}
+
+// The base's reader takes an item that begins with a double quote to the next quote, across
+// lines: a name that puts one at the start of a line would swallow rows, and the next start-up
+// could not read the base.
+bool ReadableName(const QString& name)
+{
+    const QStringList lines = name.split(QRegularExpression(QStringLiteral("[\r\n]")));
+    return std::none_of(lines.begin(), lines.end(),
+                        [](const QString& line) { return vb::LTrim(line).startsWith(QLatin1Char('"')); });
+}
+
+}  // namespace
+
+Lists CutLists(const QString& script)
+{
+    const int p = vb::InStr(script, QStringLiteral("document.write('<TABLE"));
+    QString text = vb::Left(script, p - 1);
+    text.replace(QStringLiteral("'"), QString());
+    text.replace(QStringLiteral(");"), QString());
+    static const std::pair<const char*, const char*> kMarkers[] = {
+        {"function print_ind(uticker) {tickers=new Array(", "[VOL1]"},
+        {"tickers1=new Array(", "[VOL2]"},
+        {"tickers2=new Array(", "[VOL3]"},
+        {"tickers3=new Array(", "[VOL4]"},
+        {"tickers4=new Array(", "[VOL5]"},
+        {"tickers5=new Array(", "[VOL6]"},
+        {"tickers_data=new Array(", "[VOL7]"},
+    };
+    for (const auto& [from, to] : kMarkers)
+        text.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+
+    const int p4 = vb::InStr(text, QStringLiteral("[VOL4]"));
+    const int p5 = vb::InStr(text, QStringLiteral("[VOL5]"));
+    const int p6 = vb::InStr(text, QStringLiteral("[VOL6]"));
+    const QString names = vb::Mid(text, p6 + 18);
+    const QString first = Piece(text, p4 + 8, p5 - p4 - 8);
+    const QString second = Piece(text, p5 + 8, p6 - p5 - 8);
+    const QString comma = QStringLiteral(",");
+    return {vb::Split(names, comma), vb::Split(first, comma), vb::Split(second, comma)};
+}
+
+QString TemperNumber(const QString& item) { return vb::Str(vb::Val(item)); }
+
+QStringList TemperLines(const Lists& lists, const QString& dateLine)
+{
+    if (lists.names.size() < kRows || lists.first.size() < kRows || lists.second.size() < kRows)
+        vb::Raise(9);
+    QStringList lines;
+    lines.reserve(kRows + 1);
+    const QString slash = QStringLiteral("/");
+    for (int i = 0; i < kRows; ++i) {
+        if (!ReadableName(lists.names[i]))
+            vb::Raise(5);
+        lines << lists.names[i] + slash + TemperNumber(lists.first[i]) + slash + TemperNumber(lists.second[i]);
+    }
+    lines << dateLine;
+    return lines;
+}
+
+QString DateLine()
+{
+    return QStringLiteral("База Погоды на: ") + vb::CStr(vb::Date()) + QStringLiteral(" ") + vb::CStr(vb::Time());
+}
+
+}  // namespace weather

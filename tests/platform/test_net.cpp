@@ -1,0 +1,153 @@
+// The HTTP stand-ins against a server of the test's own on 127.0.0.1: WinINet's calls as the
+// weather download makes them, and the Internet transfer control.
+#include "platform/net/http.h"
+#include "platform/net/inet.h"
+#include "platform/net/wininet.h"
+#include "tests/support/http_server.h"
+#include "tests/support/vb_error.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::LocalHttpServer;
+using testsupport::VbErrorOf;
+
+class NetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.IsListening());
+        net::SetTimeouts({2000, 1000});
+    }
+    void TearDown() override { net::ResetTimeouts(); }
+
+    // The body as WinINet hands it out, with the size of every read that returned bytes.
+    QByteArray ReadAll(const QString& url, QList<int>* reads = nullptr)
+    {
+        const net::HINTERNET hOpen = net::InternetOpenA("test", net::INTERNET_OPEN_TYPE_PRECONFIG, "", "", 0);
+        EXPECT_NE(hOpen, 0);
+        const net::HINTERNET hFile = net::InternetOpenUrlA(hOpen, url, "", 0, net::INTERNET_FLAG_RELOAD, 0);
+        opened = hFile != 0;
+        QByteArray body;
+        char buffer[2048];
+        for (;;) {
+            vb::Long n = -1;
+            net::InternetReadFile(hFile, buffer, sizeof buffer, n);
+            EXPECT_GE(n, 0);
+            if (n <= 0)
+                break;
+            if (reads)
+                reads->append(n);
+            body.append(buffer, n);
+        }
+        if (hFile)
+            EXPECT_TRUE(net::InternetCloseHandle(hFile));
+        EXPECT_TRUE(net::InternetCloseHandle(hOpen));
+        return body;
+    }
+
+    LocalHttpServer server;
+    bool opened = false;
+};
+
+QByteArray EveryByte(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = static_cast<char>(i * 7 % 256);
+    return b;
+}
+
+TEST_F(NetTest, ReadsTheWholeBodyInTheCallersPortions)
+{
+    const QByteArray body = EveryByte(5000);
+    server.Serve("/data", body);
+    QList<int> reads;
+    EXPECT_EQ(ReadAll(server.Url("/data"), &reads), body);
+    EXPECT_EQ(reads, (QList<int>{2048, 2048, 904}));
+    EXPECT_EQ(net::testing::OpenHandles(), 0);
+}
+
+TEST_F(NetTest, AnErrorStatusAndARedirectAreAnswers)
+{
+    server.Serve("/missing", "no such page", 404);
+    server.Serve("/moved-here", "arrived");
+    server.Redirect("/old", server.Url("/moved-here"));
+    EXPECT_EQ(ReadAll(server.Url("/missing")), "no such page");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ReadAll(server.Url("/old")), "arrived");
+    EXPECT_EQ(server.Requests("/moved-here"), 1);
+}
+
+TEST_F(NetTest, NoServerGivesNoHandleAndNothingToRead)
+{
+    EXPECT_EQ(ReadAll("http://" + testsupport::RefusingHost() + "/js/rbc_weather.js"), QByteArray());
+    EXPECT_FALSE(opened);
+    vb::Long n = 99;
+    char buffer[16];
+    EXPECT_FALSE(net::InternetReadFile(0, buffer, sizeof buffer, n));
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(net::InternetCloseHandle(0));
+}
+
+TEST_F(NetTest, ASilentServerIsGivenUpAfterTheTimeOut)
+{
+    server.Hang("/silent");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(ReadAll(server.Url("/silent")), QByteArray());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(server.Requests("/silent"), 1);
+    EXPECT_LT(clock.elapsed(), 10000);  // a hang guard, not a speed goal
+}
+
+TEST_F(NetTest, OnlyHttpIsFetched)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("local secret");
+    file.flush();
+    EXPECT_EQ(ReadAll("file://" + file.fileName()), QByteArray());
+    EXPECT_FALSE(opened);
+    // Nor may a server send the client there.
+    server.Redirect("/to-file", "file://" + file.fileName());
+    EXPECT_NE(ReadAll(server.Url("/to-file")), "local secret");
+}
+
+TEST_F(NetTest, TheTransferControlReturnsTheBodyAsBytes)
+{
+    const QByteArray body = EveryByte(70000);
+    server.Serve("/update.bin", body);
+    server.Serve("/empty", "");
+    net::Inet inet;
+    inet.Cancel();  // nothing in progress: the next transfer runs
+    EXPECT_EQ(inet.OpenURL(server.Url("/update.bin")), body);
+    EXPECT_EQ(inet.OpenURL(server.Url("/empty")), QByteArray());
+    EXPECT_FALSE(inet.StillExecuting());
+}
+
+TEST_F(NetTest, AFailedTransferIsTheControlsRunTimeError)
+{
+    server.Hang("/silent");
+    server.Serve("/ok", "ok");
+    net::Inet inet;
+    const struct {
+        QString url;
+        int error;
+    } cases[] = {
+        {"http://" + testsupport::RefusingHost() + "/x", 35754},
+        {server.Url("/silent"), 35761},
+        {"file:///etc/hostname", 35752},
+        {"no scheme at all", 35752},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VbErrorOf([&] { inet.OpenURL(c.url); }), c.error) << c.url.toStdString();
+        EXPECT_FALSE(inet.StillExecuting());
+    }
+    EXPECT_EQ(inet.OpenURL(server.Url("/ok")), "ok");
+}
+
+}  // namespace
