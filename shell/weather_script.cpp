@@ -1,7 +1,7 @@
 #include "shell/weather_script.h"
 
 #include "platform/vb/convert.h"
-#include "platform/vb/datetime.h"
+#include "platform/vb/clock.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
@@ -81,9 +81,11 @@ QStringList TemperLines(const Lists& lists, const QString& dateLine)
     return lines;
 }
 
+// One fixed form whatever the regional settings: the base's reader ends an item at a comma, and
+// the delivered base writes its date so.
 QString DateLine()
 {
-    return QStringLiteral("База Погоды на: ") + vb::CStr(vb::Date()) + QStringLiteral(" ") + vb::CStr(vb::Time());
+    return QStringLiteral("База Погоды на: ") + vb::Clock::Now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
 }  // namespace weather

@@ -26,7 +26,7 @@ QString TemperNumber(const QString& item);
 // puts a double quote at the start of a line) error 5, so that nothing is written.
 QStringList TemperLines(const Lists& lists, const QString& dateLine);
 
-// "База Погоды на: " with the current date and time.
+// "База Погоды на: " with the current date and time ("27.12.2026 14:05:09").
 QString DateLine();
 
 }  // namespace weather

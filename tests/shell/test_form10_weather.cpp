@@ -6,7 +6,6 @@
 #include "platform/net/hosts.h"
 #include "platform/net/http.h"
 #include "platform/vb/clock.h"
-#include "platform/vb/datetime.h"
 #include "platform/win/msgbox.h"
 #include "shell/form10.h"
 #include "tests/support/delivered.h"
@@ -16,6 +15,7 @@
 #include "tests/support/weather_fixture.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
@@ -95,8 +95,7 @@ TEST_F(WeatherPage, ADownloadWritesTheBaseAndRefillsTheTable)
     EXPECT_EQ(lines[3], "Барнаул/ 4.5/ 8");
     EXPECT_EQ(lines[4], "Белгород/ 5/ 0");
     EXPECT_EQ(lines[132], "Тунис/ 7/ 14");
-    const QString date = "База Погоды на: " + vb::CStr(vb::DateSerial(2026, 12, 27)) + " "
-                         + vb::CStr(vb::TimeSerial(14, 5, 9));
+    const QString date = "База Погоды на: 27.12.2026 14:05:09";
     EXPECT_EQ(lines[133], date);
     EXPECT_EQ(lines[134], "");
 
@@ -139,6 +138,11 @@ TEST_F(WeatherPage, TheTableHasTheFourColumnsAndTheCloudMark)
     // The date line lies below the table, where the table does not cover it.
     EXPECT_GE(panel->Label6.Top(), t.Top() + t.Height());
     EXPECT_LE(panel->Label6.Top() + panel->Label6.Height(), panel->Command2.Top());
+    const QRect room(0, 0, panel->Label6.width(), 1000);
+    const QRect need = QFontMetrics(panel->Label6.font())
+                           .boundingRect(room, Qt::TextWordWrap, "База Погоды на: 27.12.2026 14:05:09");
+    EXPECT_LE(need.height(), panel->Label6.height());
+    EXPECT_LE(need.width(), panel->Label6.width());
 }
 
 WeatherFixture Without(int keep)
