@@ -1,9 +1,11 @@
 // The HTTP stand-ins against a server of the test's own on 127.0.0.1: WinINet's calls as the
 // weather download makes them, and the Internet transfer control.
+#include "platform/net/hosts.h"
 #include "platform/net/http.h"
 #include "platform/net/inet.h"
 #include "platform/net/wininet.h"
 #include "tests/support/http_server.h"
+#include "tests/support/qtprint.h"
 #include "tests/support/vb_error.h"
 
 #include <QElapsedTimer>
@@ -84,7 +86,7 @@ TEST_F(NetTest, AnErrorStatusAndARedirectAreAnswers)
 
 TEST_F(NetTest, NoServerGivesNoHandleAndNothingToRead)
 {
-    EXPECT_EQ(ReadAll("http://" + testsupport::RefusingHost() + "/js/rbc_weather.js"), QByteArray());
+    EXPECT_EQ(ReadAll("http://" + testsupport::RefusingHost().Host() + "/js/rbc_weather.js"), QByteArray());
     EXPECT_FALSE(opened);
     vb::Long n = 99;
     char buffer[16];
@@ -133,12 +135,13 @@ TEST_F(NetTest, AFailedTransferIsTheControlsRunTimeError)
 {
     server.Hang("/silent");
     server.Serve("/ok", "ok");
+    const testsupport::RefusingHost refusing;
     net::Inet inet;
     const struct {
         QString url;
         int error;
     } cases[] = {
-        {"http://" + testsupport::RefusingHost() + "/x", 35754},
+        {"http://" + refusing.Host() + "/x", 35754},
         {server.Url("/silent"), 35761},
         {"file:///etc/hostname", 35752},
         {"no scheme at all", 35752},
@@ -148,6 +151,24 @@ TEST_F(NetTest, AFailedTransferIsTheControlsRunTimeError)
         EXPECT_FALSE(inet.StillExecuting());
     }
     EXPECT_EQ(inet.OpenURL(server.Url("/ok")), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NetHosts, ATestsHostWinsOverTheEnvironmentsWhichWinsOverTheBuiltInOne)
+{
+    const QString builtIn = net::WeatherHost();
+    qputenv("ATLAS_WEATHER_HOST", "127.0.0.1:9");
+    EXPECT_EQ(net::WeatherHost(), "127.0.0.1:9");
+    net::SetWeatherHost("127.0.0.1:10");
+    EXPECT_EQ(net::WeatherHost(), "127.0.0.1:10");
+    EXPECT_EQ(net::HttpUrl(net::WeatherHost(), "/js/rbc_weather.js"), "http://127.0.0.1:10/js/rbc_weather.js");
+    net::SetWeatherHost(QString());
+    qunsetenv("ATLAS_WEATHER_HOST");
+    EXPECT_EQ(net::WeatherHost(), builtIn);
+    EXPECT_NE(net::UpdateHost(), builtIn);
 }
 
 }  // namespace

@@ -176,12 +176,13 @@ TEST_F(WeatherPage, AFailedDownloadShowsTheErrorAndKeepsTheOldBase)
         {"a name the base could not read back", WeatherScript(quoted), "Invalid procedure call or argument"},
         {"a temperature beyond any number", WeatherScript(huge), "Overflow"},
     };
+    const testsupport::RefusingHost refusing;
     const QStringList rowsBefore = Rows();
     const QString dateBefore = Модуль1::TemperDate;
     for (const auto& c : cases) {
         win::testing::Clear();
         if (c.script.isEmpty()) {
-            net::SetWeatherHost(testsupport::RefusingHost());
+            net::SetWeatherHost(refusing.Host());
         } else {
             net::SetWeatherHost(server.Host());
             server.Serve(kScriptPath, c.script);

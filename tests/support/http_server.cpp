@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -57,7 +58,10 @@ LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>())
     state_->port = state_->server.bind_to_any_port("127.0.0.1");
     if (state_->port > 0)
         state_->thread = std::thread([s = state_.get()] { s->server.listen_after_bind(); });
-    // The socket listens from the bind on: a connection made before the thread accepts waits.
+    // stop() does nothing before the accept loop runs, so a test that ends at once would leave
+    // the thread waiting for ever: wait for the loop (connections made meanwhile queue).
+    for (int i = 0; i < 5000 && state_->port > 0 && !state_->server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LocalHttpServer::~LocalHttpServer()
@@ -105,21 +109,24 @@ int LocalHttpServer::Requests(const QString& path) const
     return it == state_->requests.end() ? 0 : it->second;
 }
 
-QString RefusingHost()
+RefusingHost::RefusingHost()
 {
-    // A port that was free a moment ago and is closed again.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    int port = 1;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    return QStringLiteral("127.0.0.1:%1").arg(port);
+    if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0
+        && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        port_ = ntohs(addr.sin_port);
 }
+
+RefusingHost::~RefusingHost()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+QString RefusingHost::Host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
 
 }  // namespace testsupport

@@ -32,7 +32,19 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// A host on 127.0.0.1 where nothing listens: connections are refused at once.
-QString RefusingHost();
+// A host on 127.0.0.1 where nothing listens: connections are refused at once. The port stays
+// bound without listening while the object lives, so no other server can take it meanwhile.
+class RefusingHost {
+public:
+    RefusingHost();
+    ~RefusingHost();
+    RefusingHost(const RefusingHost&) = delete;
+    RefusingHost& operator=(const RefusingHost&) = delete;
+    QString Host() const;
+
+private:
+    int fd_ = -1;
+    int port_ = 1;
+};
 
 }  // namespace testsupport
