@@ -471,14 +471,11 @@ TEST_F(MainWindowTest, DoubleClickInTheChooserOpensAndPaintsTheMap)
 TEST_F(MainWindowTest, TheSidePanelsLoadFillsTheWeatherTableBehindTheInformationPage)
 {
     testsupport::CurrentDirectory here(ProgramCopy());
-    ConnectMapChooser();
-    Form6& chooser = win::DefaultInstance<Form6>();
-    chooser.Show();
-    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    OpenWithTheChooser(QStringLiteral("КартаМира"));
     ASSERT_TRUE(win::IsLoaded<Form10>());
     Form10& panel = win::DefaultInstance<Form10>();
-    EXPECT_EQ(panel.ListView1.ListItemCount(), 133);
-    EXPECT_EQ(panel.ListView1.ListItemText(41), QStringLiteral("Москва"));
+    EXPECT_EQ(panel.ListView1.ListCount(), 133);
+    EXPECT_EQ(panel.ListView1.ItemText(41), QStringLiteral("Москва"));
     EXPECT_EQ(panel.Label6.Caption(), Модуль1::TemperDate);
     // The weather page's controls wait for their tab; the information page shows.
     EXPECT_FALSE(panel.ListView1.Visible());
