@@ -23,6 +23,9 @@ TEST(DeliveredPictures, HaveTheirSizesAndFormats)
         {"search_coords.bmp", "bmp", {16, 16}},
         {"search_saved.bmp", "bmp", {16, 16}},
         {"search_lists.bmp", "bmp", {16, 16}},
+        {"weather_night.bmp", "bmp", {16, 16}},   // Form10's ImageList1 and ImageList2
+        {"weather_day.bmp", "bmp", {16, 16}},
+        {"weather_cloud.bmp", "bmp", {16, 16}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
@@ -31,6 +34,23 @@ TEST(DeliveredPictures, HaveTheirSizesAndFormats)
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), r.size);
+    }
+}
+
+// The weather table's pictures stand on silver, which the image lists leave transparent.
+TEST(DeliveredPictures, WeatherPicturesStandOnTheImageListsMaskColour)
+{
+    for (const char* file : {"weather_night.bmp", "weather_day.bmp", "weather_cloud.bmp"}) {
+        SCOPED_TRACE(file);
+        const QImage image(Delivered(file));
+        ASSERT_FALSE(image.isNull());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
+            EXPECT_EQ(QColor(image.pixel(corner)), QColor(192, 192, 192));
+        int drawn = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                drawn += QColor(image.pixel(x, y)) != QColor(192, 192, 192);
+        EXPECT_GT(drawn, 40);
     }
 }
 
