@@ -226,13 +226,14 @@ TEST(FlashMovies, WizardPagesSendTheirWordsAndHoldTheirFields)
         SCOPED_TRACE(page);
         EXPECT_EQ(PageWords(p, page), words[page - 1]);
     }
+    // Inside a loaded movie a root variable's path is ":name".
     const auto& frames = p.def->root.frames;
-    EXPECT_EQ(FieldVars(frames.at(1).layer, false), std::set<QString>{"/:men_t1"});
+    EXPECT_EQ(FieldVars(frames.at(1).layer, false), std::set<QString>{":men_t1"});
     EXPECT_EQ(FieldVars(frames.at(2).layer, true),
-              (std::set<QString>{"/:d_g", "/:d_g1", "/:d_g2", "/:s_g", "/:s_g1", "/:s_g2"}));
-    EXPECT_EQ(FieldVars(frames.at(3).layer, true), std::set<QString>{"/:name_goro"});
-    EXPECT_EQ(FieldVars(frames.at(4).layer, true), std::set<QString>{"/:chis_pipl"});
-    EXPECT_EQ(FieldVars(frames.at(5).layer, true), (std::set<QString>{"/:ch_hour", "/:ch_min"}));
+              (std::set<QString>{":d_g", ":d_g1", ":d_g2", ":s_g", ":s_g1", ":s_g2"}));
+    EXPECT_EQ(FieldVars(frames.at(3).layer, true), std::set<QString>{":name_goro"});
+    EXPECT_EQ(FieldVars(frames.at(4).layer, true), std::set<QString>{":chis_pipl"});
+    EXPECT_EQ(FieldVars(frames.at(5).layer, true), (std::set<QString>{":ch_hour", ":ch_min"}));
     // The signs read as numbers from the start, so that the last word works on any page.
     for (const char* sign : {"/:s1_r_dol", "/:s1_r_sh", "/:s3_r_gr"})
         EXPECT_EQ(p.w.GetVariable(sign), "2") << sign;
