@@ -1,6 +1,179 @@
 #include "core/form11.h"
 
+#include "core/form3.h"
+#include "core/modul1.h"
+#include "core/window_look.h"
+#include "platform/gdi/region.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/error.h"
+#include "platform/vb/paths.h"
+#include "platform/vb/strings.h"
+#include "platform/win/application.h"
+#include "platform/win/handles.h"
+#include "platform/win/window.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kVisibility = 7;
+
+QString SignText(bool negative) { return negative ? QStringLiteral("1") : QStringLiteral("2"); }
+
+}  // namespace
+
 Form11::Form11() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
+    setWindowTitle(QStringLiteral("Новый город"));
+    // The two pixels outside the movie, inside the rounded shape, take the movie's edge colour.
+    look::SetBackColor(*this, QColor(0x5b, 0x74, 0x93));
     resize(5280 / 15, 3780 / 15);
+    ShockwaveFlash1.setGeometry(0, 0, 5250 / 15, 3750 / 15);
+    connect(&ShockwaveFlash1, &flash::ShockwaveFlash::FSCommand, this,
+            [this](const QString& command, const QString& args) {
+                win::RunGuarded([&] { ShockwaveFlash1_FSCommand(command, args); });
+            });
+}
+
+void Form11::Form_Load()
+{
+    ShockwaveFlash1.SetMovie(vb::ProgramFolder() + QStringLiteral("\\MasterNewObj.swf"));
+    // The place text is a region's code as the user may have edited it: shown as it stands.
+    const QString place = win::DefaultInstance<Form3>().MESTO.toHtmlEscaped();
+    ShockwaveFlash1.SetVariable(QStringLiteral("men_t1"), QStringLiteral("<b>") + place + QStringLiteral("</b>"));
+    ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 1);
+
+    win::SetWindowRgn(hWnd(), gdi::CreateRoundRectRgn(1, 1, 351, 251, 39, 39), true);
+
+    // Centred across, its bottom edge on the screen's middle line.
+    SetLeft(win::ScreenWidth() / 2 - Width() / 2);
+    SetTop(win::ScreenHeight() / 2 - Height());
+}
+
+void Form11::ShockwaveFlash1_FSCommand(const QString& command, const QString&)
+{
+    const QString word = vb::LCase(command);
+    if (word == QLatin1String("menu_kn2")) {
+        ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 2);
+        FillCoordinates();
+    } else if (word == QLatin1String("dalee_1")) {
+        ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 3);
+    } else if (word == QLatin1String("dalee_2")) {
+        CheckName();
+    } else if (word == QLatin1String("dalee_3") || word == QLatin1String("auto_opredel_chasp")) {
+        FindZone();
+    } else if (word == QLatin1String("dalee_4")) {
+        AddPlace();
+    } else if (word == QLatin1String("masternewobj.move")) {
+        StartDrag();
+    } else if (word == QLatin1String("otmena")) {
+        Unload();
+    }
+}
+
+void Form11::FillCoordinates()
+{
+    Form3& map = win::DefaultInstance<Form3>();
+    const Form3::MapPoint point = map.ScreenToMap(map.Xзапись, map.Yзапись);
+    SetSign(QStringLiteral("/:s1_r_dol"), QStringLiteral("/m_dol"), point.lon < 0);
+    SetSign(QStringLiteral("/:s1_r_sh"), QStringLiteral("/m_shi"), point.lat < 0);
+    const auto fill = [this](vb::Single value, const QString& deg, const QString& min, const QString& sec) {
+        const Модуль1::GradRec g = Модуль1::DecToGrad(std::abs(value));
+        ShockwaveFlash1.SetVariable(deg, vb::Str(int(g.GDeg)));
+        ShockwaveFlash1.SetVariable(min, vb::Str(int(g.GMin)));
+        ShockwaveFlash1.SetVariable(sec, vb::Str(g.GSec));
+    };
+    fill(point.lon, QStringLiteral("d_g"), QStringLiteral("d_g1"), QStringLiteral("d_g2"));
+    fill(point.lat, QStringLiteral("s_g"), QStringLiteral("s_g1"), QStringLiteral("s_g2"));
+}
+
+void Form11::CheckName()
+{
+    if (ShockwaveFlash1.GetVariable(QStringLiteral("/:name_goro")).isEmpty()) {
+        ShowError(QStringLiteral("Вы не ввели имя города!!!"));
+        return;
+    }
+    ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 4);
+}
+
+void Form11::FindZone()
+{
+    if (ShockwaveFlash1.GetVariable(QStringLiteral("/:chis_pipl")).isEmpty()) {
+        ShowError(QStringLiteral("Вы не ввели размер города!!!"));
+        return;
+    }
+    ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 5);
+    const Coordinates c = FieldCoordinates();
+    const vb::Integer zone = Модуль1::FindPoyas(c.lon, c.lat);
+    ShockwaveFlash1.SetVariable(QStringLiteral("ch_hour"), vb::Str(std::abs(int(zone))));
+    ShockwaveFlash1.SetVariable(QStringLiteral("ch_min"), QStringLiteral("00"));
+    SetSign(QStringLiteral("/:s3_r_gr"), QStringLiteral("/S3_g"), zone < 0);
+}
+
+void Form11::AddPlace()
+{
+    // A size that is no whole number keeps the wizard open with the size's message, so that
+    // nothing half-made is appended.
+    vb::Integer size = 0;
+    try {
+        size = vb::CInt(ShockwaveFlash1.GetVariable(QStringLiteral("/:chis_pipl")));
+    } catch (const vb::Error&) {
+        ShowError(QStringLiteral("Вы не ввели размер города!!!"));
+        return;
+    }
+    const Coordinates c = FieldCoordinates();
+    vb::Double zone = vb::Val(ShockwaveFlash1.GetVariable(QStringLiteral("ch_hour")) + QStringLiteral(".")
+                              + ShockwaveFlash1.GetVariable(QStringLiteral("ch_min")));
+    if (Negative(QStringLiteral("/:s3_r_gr")))
+        zone = -zone;
+
+    Модуль1::GorodRec place;
+    place.GorShow = true;
+    place.GorName = ShockwaveFlash1.GetVariable(QStringLiteral("name_goro"));
+    place.GorLat = c.lat;
+    place.GorLon = c.lon;
+    place.GorPoyas = vb::CInt(zone);
+    place.GorRazmer = size;
+    Модуль1::MasGor.push_back(place);
+
+    if (Модуль1::AfterGorAdded)
+        Модуль1::AfterGorAdded();
+    Модуль1::ReDrawKarta();
+    Unload();
+}
+
+void Form11::StartDrag()
+{
+    win::ReleaseCapture();
+    win::SendMessage(hWnd(), win::WM_NCLBUTTONDOWN, win::HTCAPTION, 0);
+}
+
+Form11::Coordinates Form11::FieldCoordinates() const
+{
+    const auto number = [this](const char* name) { return vb::Val(ShockwaveFlash1.GetVariable(QLatin1String(name))); };
+    Coordinates c;
+    c.lon = Модуль1::GradToDec(number("d_g"), number("d_g1"), number("d_g2"));
+    c.lat = Модуль1::GradToDec(number("s_g"), number("s_g1"), number("s_g2"));
+    if (Negative(QStringLiteral("/:s1_r_dol")))
+        c.lon = -c.lon;
+    if (Negative(QStringLiteral("/:s1_r_sh")))
+        c.lat = -c.lat;
+    return c;
+}
+
+bool Form11::Negative(const QString& signVariable) const
+{
+    return vb::CDbl(ShockwaveFlash1.GetVariable(signVariable)) == 1;
+}
+
+void Form11::SetSign(const QString& signVariable, const QString& clip, bool negative)
+{
+    ShockwaveFlash1.SetVariable(signVariable, SignText(negative));
+    ShockwaveFlash1.TGotoFrame(clip, negative ? 1 : 2);
+}
+
+void Form11::ShowError(const QString& text)
+{
+    ShockwaveFlash1.SetVariable(QStringLiteral("/osh:osh_t"), text);
+    ShockwaveFlash1.TSetProperty(QStringLiteral("/osh"), kVisibility, QStringLiteral("1"));
 }

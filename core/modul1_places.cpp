@@ -59,8 +59,8 @@ void LoadListGor(const QString& Path)
 
 namespace {
 
-// One step of the hook, run after the steps attached before it.
-struct AfterListGorStep {
+// One step of a hook, run after the steps attached before it.
+struct HookStep {
     std::function<void()> before;
     const void* key = nullptr;
     std::function<void()> step;
@@ -74,7 +74,7 @@ struct AfterListGorStep {
 
 bool Attached(const std::function<void()>* hook, const void* key)
 {
-    while (const auto* link = hook->target<AfterListGorStep>()) {
+    while (const auto* link = hook->target<HookStep>()) {
         if (link->key == key)
             return true;
         hook = &link->before;
@@ -82,12 +82,22 @@ bool Attached(const std::function<void()>* hook, const void* key)
     return false;
 }
 
+void Attach(std::function<void()>& hook, const void* key, std::function<void()> step)
+{
+    if (!Attached(&hook, key))
+        hook = HookStep{hook, key, std::move(step)};
+}
+
 }  // namespace
 
 void AttachAfterListGor(const void* key, std::function<void()> step)
 {
-    if (!Attached(&AfterListGorLoaded, key))
-        AfterListGorLoaded = AfterListGorStep{AfterListGorLoaded, key, std::move(step)};
+    Attach(AfterListGorLoaded, key, std::move(step));
+}
+
+void AttachAfterGorAdded(const void* key, std::function<void()> step)
+{
+    Attach(AfterGorAdded, key, std::move(step));
 }
 
 void SaveListGor(const QString& Path)

@@ -14,6 +14,10 @@ inline std::function<void()> AfterListGorLoaded;
 // Adds a window's step to AfterListGorLoaded, after what the hook already does, unless the step
 // of that key is already in it: a window attaches at every load without running twice.
 void AttachAfterListGor(const void* key, std::function<void()> step);
+// Runs when a place has been appended to MasGor (the new-city wizard): the clock refills its
+// city list (Form4.ResetListG_CH). The same attaching rule as AfterListGorLoaded.
+inline std::function<void()> AfterGorAdded;
+void AttachAfterGorAdded(const void* key, std::function<void()> step);
 
 // Fills MasGor from a places list ("##" fields), then runs AfterListGorLoaded.
 void LoadListGor(const QString& Path);

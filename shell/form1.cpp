@@ -11,6 +11,7 @@
 #include "platform/vb/paths.h"
 #include "platform/win/application.h"
 #include "platform/win/handles.h"
+#include "platform/win/msgbox.h"
 #include "platform/win/twips.h"
 #include "settings/form8.h"
 #include "settings/form9.h"
@@ -158,7 +159,22 @@ void Form1::ShockwaveFlash1_FSCommand(const QString& command, const QString&)
         ShowOwned(win::DefaultInstance<Form7>());
     } else if (command == QLatin1String("keysave")) {
         Модуль1::SaveListGor(Модуль1::KartaHead.KListGor);
+    } else if (command == QLatin1String("keynewgor")) {
+        NewGorod();
     }
+}
+
+void Form1::NewGorod()
+{
+    if (!win::IsLoaded<Form3>() || win::DefaultInstance<Form3>().MESTO.isEmpty()) {
+        win::MsgBox(QStringLiteral("Щёлкните правой кнопкой мыши по карте в том месте, где лежит новый город, "
+                                   "и нажмите \"Новый город\" ещё раз."),
+                    win::vbOKOnly | win::vbInformation, QStringLiteral("Новый город"));
+        return;
+    }
+    // A wizard still open from an earlier click starts again for the last one.
+    win::Unload<Form11>();
+    ShowOwned(win::DefaultInstance<Form11>());
 }
 
 void ConnectMapChooser()

@@ -31,6 +31,9 @@ public:
     void Command2_Click();
     // A word of the menu bar, compared exactly; the arguments are not used.
     void ShockwaveFlash1_FSCommand(const QString& command, const QString& args);
+    // "Новый город": the new-city wizard for the map window's last right click; before any
+    // right click a message asks for one.
+    void NewGorod();
 
 protected:
     void Form_Load() override;

@@ -11,14 +11,17 @@
 
 namespace {
 
-// The clock refills its list after each places list the loader reads.
+// The clock refills its list after each places list the loader reads and after each place the
+// new-city wizard appends.
 void AttachToListGor()
 {
     static const char key = 0;
-    Модуль1::AttachAfterListGor(&key, [] {
+    const auto refill = [] {
         if (win::IsLoaded<Form4>())
             win::DefaultInstance<Form4>().ResetListG_CH();
-    });
+    };
+    Модуль1::AttachAfterListGor(&key, refill);
+    Модуль1::AttachAfterGorAdded(&key, refill);
 }
 
 QString Decimal(vb::Integer n) { return QString::number(n); }

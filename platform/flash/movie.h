@@ -71,6 +71,7 @@ struct Button {
     DrawList content;                 // drawn over whichever look is shown
     ActionList actions;
     QString tip;
+    bool onPress = false;  // the actions run as the button is pressed, not at the click
 };
 
 struct Field {

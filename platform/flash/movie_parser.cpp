@@ -533,7 +533,7 @@ private:
 
     Button ButtonOf(const QJsonObject& o, const QString& where, const QString& own)
     {
-        Keys(o, where, {"box", "normal", "hover", "pressed", "content", "actions", "tip"},
+        Keys(o, where, {"box", "normal", "hover", "pressed", "content", "actions", "tip", "press"},
              {"box", "actions"});
         Button b;
         b.box = Box(o["box"], Sub(where, "box"));
@@ -542,6 +542,7 @@ private:
         if (o.contains("pressed")) b.pressed = Draw(o["pressed"], Sub(where, "pressed"));
         if (o.contains("content")) b.content = Draw(o["content"], Sub(where, "content"));
         if (o.contains("tip")) b.tip = String(o["tip"], Sub(where, "tip"));
+        if (o.contains("press")) b.onPress = Bool(o["press"], Sub(where, "press"));
         b.actions = Actions(o["actions"], Sub(where, "actions"), own);
         return b;
     }

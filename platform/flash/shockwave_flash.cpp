@@ -219,6 +219,14 @@ void ShockwaveFlash::mousePressEvent(QMouseEvent* event)
         return;
     pressed_ = stage_->HitTest(ToStage(event->position()));
     SetHover(pressed_);
+    if (pressed_ && pressed_.button->onPress) {
+        // A press button acts at once (a drag started by its word needs the button held), and
+        // its release is no click.
+        stage_->Click(std::exchange(pressed_, {}));
+        Changed();
+        SendCommands();
+        return;
+    }
     update();
 }
 

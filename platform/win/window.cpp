@@ -1,5 +1,7 @@
 #include "platform/win/window.h"
 
+#include "platform/gdi/objects.h"
+#include "platform/gdi/region.h"
 #include "platform/win/handles.h"
 
 #include <QApplication>
@@ -156,6 +158,24 @@ bool GetWindowRect(qint32 hWnd, QRect& rect)
         return false;
     rect = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     return true;
+}
+
+int SetWindowRgn(qint32 hWnd, gdi::HRGN region, bool redraw)
+{
+    QWidget* w = WidgetOf(hWnd);
+    if (!w)
+        return 0;
+    if (region == 0) {
+        w->clearMask();
+    } else {
+        if (!gdi::detail::FindRegion(region))
+            return 0;
+        w->setMask(gdi::ToQRegion(region));
+        gdi::DeleteObject(region);
+    }
+    if (redraw)
+        w->update();
+    return 1;
 }
 
 bool ReleaseCapture()

@@ -1,6 +1,8 @@
 #pragma once
-// Window placement and moving: SetWindowPos, GetWindowRect, ReleaseCapture and the caption drag
-// that a window starts by sending itself WM_NCLBUTTONDOWN with HTCAPTION.
+// Window placement, shape and moving: SetWindowPos, GetWindowRect, SetWindowRgn, ReleaseCapture
+// and the caption drag that a window starts by sending itself WM_NCLBUTTONDOWN with HTCAPTION.
+#include "platform/gdi/types.h"
+
 #include <QRect>
 
 namespace win {
@@ -22,6 +24,12 @@ bool SetWindowPos(qint32 hWnd, qint32 insertAfter, int x, int y, int cx, int cy,
 
 // The window's frame in screen pixels; false (rect untouched) for an unknown window.
 bool GetWindowRect(qint32 hWnd, QRect& rect);
+
+// Gives the window the shape of the region (window pixels, its top left at 0, 0): only the
+// region's pixels are drawn and take the mouse. The window owns the region from then on: it is
+// deleted here, and the caller must not use the handle again. Region 0 gives the window back its
+// whole rectangle. 0 for an unknown window or region (the region is then left to the caller).
+int SetWindowRgn(qint32 hWnd, gdi::HRGN region, bool redraw);
 
 // Lets go of the mouse for whoever holds it. Always true here: Qt lends the pressed widget the
 // mouse only until the button is released, and the caption drag below takes it over.

@@ -70,6 +70,7 @@ TEST(FlashFormat, RejectsMistakesSayingWhere)
         {WithRoot(R"({"buttons": [{"box": [0, 0, 1, 1], "actions": [{"set": "a", "goto": 1}]}]})"), "one verb"},
         {WithRoot(R"({"buttons": [{"box": [0, 0, 1, 1], "actions": [{"jump": 1}]}]})"), "an action is one of"},
         {WithRoot(R"({"buttons": [{"box": [0, 0, 1, 1]}]})"), "missing key \"actions\""},
+        {WithRoot(R"({"buttons": [{"box": [0, 0, 1, 1], "actions": [], "press": 1}]})"), "true or false"},
         {WithRoot(R"({"fields": [{"var": "a:b:", "box": [0, 0, 1, 1]}]})"), "not a variable path"},
         {WithRoot(R"({"clips": [{"name": "k", "frames": {"1": {}}, "start": 5}]})"), "outside the clip's frames"},
         {WithRoot(R"({"draw": [{"picture": "none.png", "box": [0, 0, 1, 1]}]})"), "cannot read the picture"},

@@ -156,7 +156,7 @@ TEST(FlashMovies, MenuBarSendsEveryMenuWordOnce)
     }
     const std::multiset<QString> expected = {"keyopen", "keynastr", "keykart", "keyproperties",
                                              "keyclok", "keypoisk", "keyhelp", "keyinfoplug",
-                                             "keyoprog", "keysave", "updata", "site"};
+                                             "keyoprog", "keysave", "updata", "site", "keynewgor"};
     EXPECT_EQ(words, expected);
 }
 
@@ -179,4 +179,106 @@ TEST(FlashMovies, InformationPageShowsThePlaceWindowOnFrameTwo)
     EXPECT_NE(p.Picture(), shown) << "the text of /wint:text is on the page";
     p.w.TGotoFrame("/wint", 0);
     EXPECT_EQ(p.Picture(), hidden);
+}
+
+namespace {
+
+// The words each page of the wizard's movie sends from its buttons ("" for a button that only
+// moves within the movie, such as "Назад").
+std::multiset<QString> PageWords(Player& p, int page)
+{
+    p.w.TGotoFrame("/", page);
+    std::multiset<QString> words;
+    for (const flash::Button& b : p.def->root.frames.at(page).layer.buttons) {
+        p.sent.clear();
+        p.w.TGotoFrame("/", page);
+        flashtest::Click(p.w, b.box.center());
+        words.insert(p.sent.empty() ? QString() : p.sent[0]);
+    }
+    return words;
+}
+
+std::set<QString> FieldVars(const flash::Layer& layer, bool input)
+{
+    std::set<QString> vars;
+    for (const flash::Field& f : layer.fields)
+        if (f.input == input)
+            vars.insert(f.var);
+    return vars;
+}
+
+}  // namespace
+
+TEST(FlashMovies, WizardPagesSendTheirWordsAndHoldTheirFields)
+{
+    Player p("MasterNewObj.swf");
+    ASSERT_EQ(p.w.LoadError(), QString());
+    EXPECT_EQ(p.w.MovieSize(), QSize(350, 250));
+    EXPECT_EQ(p.w.TCurrentFrame("/"), 1);
+    const std::multiset<QString> words[] = {
+        {"menu_kn2", "otmena"},
+        {"dalee_1", "", "otmena"},
+        {"dalee_2", "", "otmena"},
+        {"dalee_3", "", "otmena"},
+        {"dalee_4", "auto_opredel_chasp", "", "otmena"},
+    };
+    for (int page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(PageWords(p, page), words[page - 1]);
+    }
+    // Inside a loaded movie a root variable's path is ":name".
+    const auto& frames = p.def->root.frames;
+    EXPECT_EQ(FieldVars(frames.at(1).layer, false), std::set<QString>{":men_t1"});
+    EXPECT_EQ(FieldVars(frames.at(2).layer, true),
+              (std::set<QString>{":d_g", ":d_g1", ":d_g2", ":s_g", ":s_g1", ":s_g2"}));
+    EXPECT_EQ(FieldVars(frames.at(3).layer, true), std::set<QString>{":name_goro"});
+    EXPECT_EQ(FieldVars(frames.at(4).layer, true), std::set<QString>{":chis_pipl"});
+    EXPECT_EQ(FieldVars(frames.at(5).layer, true), (std::set<QString>{":ch_hour", ":ch_min"}));
+    // The signs read as numbers from the start, so that the last word works on any page.
+    for (const char* sign : {"/:s1_r_dol", "/:s1_r_sh", "/:s3_r_gr"})
+        EXPECT_EQ(p.w.GetVariable(sign), "2") << sign;
+}
+
+TEST(FlashMovies, WizardSignClipsShowOnTheirPagesAndAClickTurnsTheSign)
+{
+    struct Row { const char* clip; const char* var; int page; };
+    const Row rows[] = {{"/m_dol", "/:s1_r_dol", 2}, {"/m_shi", "/:s1_r_sh", 2}, {"/S3_g", "/:s3_r_gr", 5}};
+    Player p("MasterNewObj.swf");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.clip);
+        p.w.TGotoFrame("/", 1);
+        EXPECT_EQ(p.w.TGetProperty(r.clip, 7), "0");
+        p.w.TGotoFrame("/", r.page);
+        EXPECT_EQ(p.w.TGetProperty(r.clip, 7), "1");
+        EXPECT_EQ(p.w.TCurrentFrame(r.clip), 2);
+        const auto b = flashtest::ButtonOfClip(*p.def, r.clip);
+        ASSERT_TRUE(b);
+        flashtest::Click(p.w, b->centre);
+        EXPECT_EQ(p.w.GetVariable(r.var), "1");
+        EXPECT_EQ(p.w.TCurrentFrame(r.clip), 1);
+        flashtest::Click(p.w, b->centre);
+        EXPECT_EQ(p.w.GetVariable(r.var), "2");
+        EXPECT_EQ(p.w.TCurrentFrame(r.clip), 2);
+    }
+}
+
+TEST(FlashMovies, WizardErrorBoxHidesAtTheNextStepAndAPressOnTheWindowSendsTheMoveWord)
+{
+    Player p("MasterNewObj.swf");
+    EXPECT_EQ(p.w.TGetProperty("/osh", 7), "0");
+    p.w.SetVariable("/osh:osh_t", QStringLiteral("Вы не ввели имя города!!!"));
+    p.w.TSetProperty("/osh", 7, "1");
+    EXPECT_EQ(p.w.GetVariable("/osh:osh_t"), QStringLiteral("Вы не ввели имя города!!!"));
+    p.w.TGotoFrame("/", 3);
+    const flash::Button& next = p.def->root.frames.at(3).layer.buttons.back();
+    flashtest::Click(p.w, next.box.center());
+    EXPECT_EQ(p.w.TGetProperty("/osh", 7), "0");
+
+    // The move word must come while the button is still held: the system drags from there.
+    p.sent.clear();
+    flashtest::Mouse(p.w, QEvent::MouseMove, QPointF(175, 120));
+    flashtest::Mouse(p.w, QEvent::MouseButtonPress, QPointF(175, 120));
+    EXPECT_EQ(p.sent, std::vector<QString>{"MasterNewObj.move"});
+    flashtest::Mouse(p.w, QEvent::MouseButtonRelease, QPointF(175, 120));
+    EXPECT_EQ(p.sent.size(), 1u);
 }

@@ -91,6 +91,30 @@ void InfoPlace(flash::ShockwaveFlash& w, int)
     w.SetVariable("/wint:text", QStringLiteral("Санкт-Петербург<br>"));
 }
 
+void WizardPage(flash::ShockwaveFlash& w, int page)
+{
+    w.SetVariable("men_t1", QStringLiteral("<b>Место: Суша - ЕВРОАЗИЯ</b>"));
+    for (const char* v : {"d_g", "d_g1", "d_g2", "s_g", "s_g1", "s_g2", "ch_hour"})
+        w.SetVariable(QString::fromLatin1(v), QStringLiteral(" 37"));
+    w.SetVariable("name_goro", QStringLiteral("Новгород"));
+    w.SetVariable("chis_pipl", QStringLiteral("2"));
+    w.SetVariable("ch_min", QStringLiteral("00"));
+    w.TGotoFrame("/", page);
+}
+
+template <int Page>
+void Wizard(flash::ShockwaveFlash& w, int)
+{
+    WizardPage(w, Page);
+}
+
+void WizardError(flash::ShockwaveFlash& w, int)
+{
+    WizardPage(w, 4);
+    w.SetVariable("/osh:osh_t", QStringLiteral("Вы не ввели размер города!!!"));
+    w.TSetProperty("/osh", 7, "1");
+}
+
 const Shot kShots[] = {
     {"mnsm.swf", "mnsm.png", 1, nullptr},
     {"mnsm.swf", "mnsm_x3.png", 3, nullptr},
@@ -103,6 +127,11 @@ const Shot kShots[] = {
     {"1__2.swf", "info.png", 1, nullptr},
     {"1__2.swf", "info_x2.png", 2, nullptr},
     {"1__2.swf", "info_place_x2.png", 2, InfoPlace},
+    {"MasterNewObj.swf", "wizard_1.png", 1, Wizard<1>},
+    {"MasterNewObj.swf", "wizard_2_x2.png", 2, Wizard<2>},
+    {"MasterNewObj.swf", "wizard_3_x2.png", 2, Wizard<3>},
+    {"MasterNewObj.swf", "wizard_4_error_x2.png", 2, WizardError},
+    {"MasterNewObj.swf", "wizard_5_x2.png", 2, Wizard<5>},
 };
 
 }  // namespace

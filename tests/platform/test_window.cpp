@@ -1,4 +1,6 @@
-// Window placement, topmost windows and the caption drag.
+// Window placement, topmost windows, window shapes and the caption drag.
+#include "platform/gdi/objects.h"
+#include "platform/gdi/region.h"
 #include "platform/win/handles.h"
 #include "platform/win/window.h"
 
@@ -62,6 +64,30 @@ TEST(SetWindowPos, ATopmostWindowStaysShownAndIsRaisedAboveWindowsShownLater)
     other.raise();
     QApplication::processEvents();
     EXPECT_EQ(raises.count, 0);
+}
+
+TEST(SetWindowRgn, TheRegionShapesTheWindowAndBelongsToItFromThen)
+{
+    QWidget w(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    w.resize(352, 252);
+    const qint32 h = win::HandleOf(&w);
+    const gdi::HRGN round = gdi::CreateRoundRectRgn(1, 1, 351, 251, 39, 39);
+    ASSERT_EQ(win::SetWindowRgn(h, round, true), 1);
+    EXPECT_TRUE(w.mask().contains(QPoint(175, 1)));
+    EXPECT_TRUE(w.mask().contains(QPoint(1, 125)));
+    EXPECT_FALSE(w.mask().contains(QPoint(0, 125)));
+    EXPECT_FALSE(w.mask().contains(QPoint(2, 2)));
+    EXPECT_EQ(gdi::DeleteObject(round), 0) << "the window deleted the region";
+
+    // An unknown window leaves the region to the caller; an unknown region changes nothing.
+    const gdi::HRGN box = gdi::CreateRectRgn(0, 0, 10, 10);
+    EXPECT_EQ(win::SetWindowRgn(0x7fff0000, box, true), 0);
+    EXPECT_EQ(win::SetWindowRgn(h, round, true), 0);
+    EXPECT_FALSE(w.mask().contains(QPoint(2, 2)));
+    EXPECT_NE(gdi::DeleteObject(box), 0);
+
+    ASSERT_EQ(win::SetWindowRgn(h, 0, false), 1);
+    EXPECT_TRUE(w.mask().isEmpty()) << "the whole rectangle again";
 }
 
 TEST(GetWindowRect, AChildGivesItsPlaceOnTheScreen)
