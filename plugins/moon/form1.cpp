@@ -43,7 +43,7 @@ Form1::Form1() : win::Form(Qt::Tool | Qt::FramelessWindowHint)
     Label3.SetAutoSize(true);
     Label3.setAttribute(Qt::WA_TransparentForMouseEvents);
     Label3.Move(270, 630);
-    Label3.SetCaption(QStringLiteral("Фазы Луны по алгоритмам\nЖана Меёса (1991).\nСнимок Луны: NASA, USGS."));
+    Label3.SetCaption(QStringLiteral("Фазы Луны по алгоритмам\nЖана Меёса (1991).\nСнимок Луны: НАСА,\nГеологическая служба США."));
 }
 
 void Form1::Form_Click() { Unload(); }

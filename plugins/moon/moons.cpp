@@ -3,6 +3,7 @@
 #include "plugins/moon/form1.h"
 #include "plugins/moon/moonphase.h"
 
+#include "core/window_look.h"
 #include "platform/gdi/types.h"
 
 #include <QImage>
@@ -25,6 +26,7 @@ Moons::Moons()
 {
     setWindowTitle(QStringLiteral("Фазы Луны..."));
     resize(win::PixelsX(3390), win::PixelsY(4830));
+    look::SetBackColor(*this, QColor(205, 205, 205));
 
     ThePhase.setObjectName(QStringLiteral("ThePhase"));
     ThePhase.SetAutoRedraw(true);
@@ -40,6 +42,7 @@ Moons::Moons()
     Shape1.Move(165, 3555, 3060, 1110);
 
     Label2.setObjectName(QStringLiteral("Label2"));
+    Label2.SetBackStyle(0);
     Label2.Move(255, 3645, 2835, 195);
     Label2.SetCaption(QStringLiteral("Фаза Луны на:"));
 
