@@ -14,10 +14,14 @@ namespace {
 // The picture is built into the library, as a form's picture is.
 gdi::Picture FullMoon() { return gdi::Picture(QImage(QStringLiteral(":/Moon/moon.png"))); }
 
+// The search lets events run, and the user may close the window meanwhile: the phase is drawn
+// only on a window still loaded (never on a new one loaded for it), and nothing here touches the
+// window the click began in once the search has run.
 void ShowPhase()
 {
     vb::Single angle = MoonPhase::PhaseAngle(MoonPhase::MoonDate);
-    MoonPhase::DrawPhase(angle, win::DefaultInstance<Moons>().ThePhase);
+    if (win::IsLoaded<Moons>())
+        MoonPhase::DrawPhase(angle, win::DefaultInstance<Moons>().ThePhase);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/mouse.h"
 #include "tests/support/pixels.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +150,15 @@ TEST_F(MoonsTest, TShowsNowAgainWithoutTouchingThePickers)
     w.Command3_Click();
     EXPECT_NEAR(MoonPhase::MoonDate.serial, At(2026, 12, 27, 21).serial, 1e-6);
     EXPECT_EQ(w.DTPicker2.text(), QStringLiteral("01:02:03"));
+}
+
+// The search lets events run: a window closed meanwhile stays closed.
+TEST_F(MoonsTest, AWindowClosedDuringTheSearchIsNotLoadedAgain)
+{
+    Moon::Moons& w = win::DefaultInstance<Moon::Moons>();
+    QTimer::singleShot(0, [] { win::Unload<Moon::Moons>(); });
+    w.Command3_Click();
+    EXPECT_FALSE(win::IsLoaded<Moon::Moons>());
 }
 
 TEST_F(MoonsTest, QuestionMarkShowsTheAboutWindowAndAClickClosesIt)
