@@ -1,7 +1,8 @@
 #pragma once
 // Shape: an outline drawn over what lies behind it (BackStyle 0), in BorderColor and BorderWidth
-// pixels, filled with FillColor when FillStyle is 0 (solid; 1, transparent, is the default). Kinds: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
-// the square kinds take the shorter side and sit in the middle. It takes no mouse input.
+// pixels. Kinds: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
+// the square kinds take the shorter side and sit in the middle. It takes no mouse input. With
+// FillStyle 0 (solid; 1, transparent, is the default) the inside is filled with FillColor.
 #include "platform/gdi/types.h"
 #include "platform/win/controls/control.h"
 
