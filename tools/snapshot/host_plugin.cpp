@@ -38,6 +38,7 @@ void Start(const QString& name)
         const vb::Long handle = com::CLng(com::Call(object, QStringLiteral("AddWIND")));
         win::SetParent(handle, win::DefaultInstance<Form1>().Picture1.hWnd());
         std::printf("started %s, window %d\n", qPrintable(name), handle);
+        std::fflush(stdout);
     }
 }
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
             Start(name);
             if (!date.isEmpty())
                 for (QWidget* w : win::DefaultInstance<Form1>().Picture1.findChildren<QWidget*>())
-                    if (w->windowTitle() == QLatin1String("Фазы Луны..."))
+                    if (w->windowTitle() == QStringLiteral("Фазы Луны..."))
                         PickDate(w, date, time);
         });
     });
