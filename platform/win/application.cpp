@@ -116,6 +116,8 @@ bool RunGuarded(const std::function<void()>& code)
     }
 }
 
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
 void EndProgram(int exitCode)
 {
     if (endHook())

@@ -43,6 +43,10 @@ auto Guard(F handler)
     return [handler = std::move(handler)]() { RunGuarded(handler); };
 }
 
+// VB's DoEvents: lets every pending event run (clicks and timers included) and comes back. A
+// handler that calls it must expect other handlers to run in the middle of it.
+void DoEvents();
+
 // Ends the program: exit code 0 when its last window was unloaded or it ends itself, 1 after a
 // run-time error.
 void EndProgram(int exitCode);

@@ -13,6 +13,7 @@
 #include "platform/win/controls/colors.h"
 #include "platform/win/controls/combobox.h"
 #include "platform/win/controls/control.h"
+#include "platform/win/controls/dtpicker.h"
 #include "platform/win/controls/frame.h"
 #include "platform/win/controls/image.h"
 #include "platform/win/controls/imagelist.h"

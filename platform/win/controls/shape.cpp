@@ -35,6 +35,20 @@ void Shape::SetBorderWidth(int width)
     update();
 }
 
+void Shape::SetFillStyle(int style)
+{
+    if (style < 0 || style > 1)
+        vb::Raise(380);
+    fillStyle_ = style;
+    update();
+}
+
+void Shape::SetFillColor(gdi::COLORREF color)
+{
+    fillColor_ = color & 0xFFFFFF;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*)
 {
     QRectF box = QRectF(rect());
@@ -49,7 +63,10 @@ void Shape::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing, kind_ >= 2);
     p.setPen(QPen(QColor(gdi::GetRValue(borderColor_), gdi::GetGValue(borderColor_), gdi::GetBValue(borderColor_)),
                   borderWidth_));
-    p.setBrush(Qt::NoBrush);
+    if (fillStyle_ == 0)
+        p.setBrush(QColor(gdi::GetRValue(fillColor_), gdi::GetGValue(fillColor_), gdi::GetBValue(fillColor_)));
+    else
+        p.setBrush(Qt::NoBrush);
     const double radius = std::min(box.width(), box.height()) / 8;
     switch (kind_) {
     case 2:

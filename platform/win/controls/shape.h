@@ -1,7 +1,8 @@
 #pragma once
 // Shape: an outline drawn over what lies behind it (BackStyle 0), in BorderColor and BorderWidth
 // pixels. Kinds: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
-// the square kinds take the shorter side and sit in the middle. It takes no mouse input.
+// the square kinds take the shorter side and sit in the middle. It takes no mouse input. With
+// FillStyle 0 (solid; 1, transparent, is the default) the inside is filled with FillColor.
 #include "platform/gdi/types.h"
 #include "platform/win/controls/control.h"
 
@@ -18,6 +19,10 @@ public:
     void SetBorderColor(gdi::COLORREF color);
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int width);  // 1 and more, else error 380
+    int FillStyle() const { return fillStyle_; }
+    void SetFillStyle(int style);  // 0 solid or 1 transparent, else error 380
+    gdi::COLORREF FillColor() const { return fillColor_; }
+    void SetFillColor(gdi::COLORREF color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +31,8 @@ private:
     int kind_ = 0;
     gdi::COLORREF borderColor_ = 0;
     int borderWidth_ = 1;
+    int fillStyle_ = 1;
+    gdi::COLORREF fillColor_ = 0;
 };
 
 }  // namespace win

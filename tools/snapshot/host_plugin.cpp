@@ -1,0 +1,91 @@
+// The program as it runs, with one window plug-in started inside the main window the way the
+// side panel's "Запустить" starts it: Plugin with the eleven arguments, AddWIND, then SetParent
+// of the handle into Form1.Picture1. Run it from inside a program folder, which it takes as its
+// own; once the user has opened a map, the plug-in of the given display name starts.
+//   cd build/atlasdesk && ../tools/host_plugin NAME [--date dd.MM.yyyy --time HH:mm:ss]
+// With --date and --time a Moon window's pickers are set to them and its ">" is clicked.
+#include "core/form3.h"
+#include "core/modul1.h"
+#include "core/options.h"
+#include "platform/com/object.h"
+#include "platform/vb/paths.h"
+#include "platform/win/application.h"
+#include "platform/win/form.h"
+#include "platform/win/handles.h"
+#include "shell/form1.h"
+#include "shell/form6.h"
+
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void Start(const QString& name)
+{
+    using namespace OPTIONS;
+    Form3& map = win::DefaultInstance<Form3>();
+    for (const PluginRec& p : MasPlugin) {
+        if (p.PlName != name)
+            continue;
+        const com::ObjectPtr& object = MasPluginObj[p.PlIndex];
+        const auto& h = Модуль1::KartaHead;
+        com::Call(object, QStringLiteral("Plugin"),
+                  {map.Picture1.hDC(), h.KName, h.KX1, h.KY1, h.KX2, h.KY2, h.KImage, h.KListGor,
+                   vb::Single(map.Picture1.width()), vb::Single(map.Picture1.height()), OptSkinFile});
+        const vb::Long handle = com::CLng(com::Call(object, QStringLiteral("AddWIND")));
+        win::SetParent(handle, win::DefaultInstance<Form1>().Picture1.hWnd());
+        std::printf("started %s, window %d\n", qPrintable(name), handle);
+        std::fflush(stdout);
+    }
+}
+
+// Types the date and time into the window's pickers and clicks ">".
+void PickDate(QWidget* window, const QString& date, const QString& time)
+{
+    for (QDateTimeEdit* p : window->findChildren<QDateTimeEdit*>()) {
+        if (p->objectName() == QLatin1String("DTPicker1"))
+            p->setDate(QDate::fromString(date, QStringLiteral("dd.MM.yyyy")));
+        else if (p->objectName() == QLatin1String("DTPicker2"))
+            p->setTime(QTime::fromString(time, QStringLiteral("HH:mm:ss")));
+    }
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String(">"))
+            b->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    win::Application app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: host_plugin NAME [--date dd.MM.yyyy --time HH:mm:ss]\n");
+        return 2;
+    }
+    const QString name = args[0];
+    const qsizetype d = args.indexOf(QStringLiteral("--date")), t = args.indexOf(QStringLiteral("--time"));
+    const QString date = d > 0 ? args.value(d + 1) : QString(), time = t > 0 ? args.value(t + 1) : QString();
+    vb::SetProgramFolder(QDir::currentPath());
+    ConnectMapChooser();
+    if (!win::RunGuarded([] { win::DefaultInstance<Form6>().Show(); }))
+        return 1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!win::IsLoaded<Form1>() || !win::DefaultInstance<Form1>().isVisible() || Модуль1::MasGor.empty())
+            return;
+        poll.stop();
+        win::RunGuarded([&] {
+            Start(name);
+            if (!date.isEmpty())
+                for (QWidget* w : win::DefaultInstance<Form1>().Picture1.findChildren<QWidget*>())
+                    if (w->windowTitle() == QStringLiteral("Фазы Луны..."))
+                        PickDate(w, date, time);
+        });
+    });
+    poll.start(500);
+    return app.exec();
+}
