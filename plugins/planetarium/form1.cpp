@@ -1,6 +1,7 @@
 #include "plugins/planetarium/form1.h"
 
 #include "plugins/planetarium/pictures.h"
+#include "plugins/starfield/library.h"
 #include "core/window_look.h"
 
 namespace planetarium {
@@ -11,6 +12,9 @@ Form1::Form1() : SpaceWindow(false)
     resize(win::PixelsX(8910), win::PixelsY(6795));
     look::SetBackColor(*this, QColor(205, 205, 205));
 
+    starfield::NameControls({{&Command1, "Command1"}, {&Command2, "Command2"}, {&Command3, "Command3"},
+                             {&Command4, "Command4"}, {&Command5, "Command5"}, {&Check1, "Check1"},
+                             {&Check2, "Check2"}, {&Check3, "Check3"}});
     Picture1.Move(2685, 555, 6000, 6000);
     struct Place {
         win::CommandButton* button;

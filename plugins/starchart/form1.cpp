@@ -17,6 +17,7 @@ Form1::Form1()
     // The form and its labels share the button face, as a window without a back colour of its own.
     look::SetBackColor(*this, win::ToQColor(win::vbButtonFace));
 
+    starfield::NameControls({{&Picture1, "Picture1"}, {&Command1, "Command1"}, {&Text1, "Text1"}, {&Text2, "Text2"}});
     Picture2.Move(180, 495, 7500, 7500);
     Picture2.SetBackColor(kSky);
     Picture1.SetBorderStyle(0);

@@ -25,6 +25,12 @@ void LoadOrUnload(win::Form& form, const std::function<void()>& load)
     }
 }
 
+void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls)
+{
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+}
+
 void ShowCredit(const QString& pluginName)
 {
     win::MsgBox(QStringLiteral("Tavoro Studio: звёздное небо по каталогу Hipparcos"), win::vbOKOnly, pluginName);

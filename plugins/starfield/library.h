@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace starfield {
 
@@ -17,6 +19,9 @@ QString LibraryFile(const QString& name);
 // Runs a window's load work; when it raises, the window is unloaded and the error goes on to
 // the caller, so that the next start loads a fresh window and reads its file again.
 void LoadOrUnload(win::Form& form, const std::function<void()>& load);
+
+// Gives controls their names, so that a window's parts can be found by them.
+void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);
 
 // Options of the star plug-ins: the author credit, OK only, titled with the plug-in's name.
 void ShowCredit(const QString& pluginName);

@@ -6,6 +6,7 @@ namespace starfield {
 
 SpaceWindow::SpaceWindow(bool clampDrag) : clampDrag_(clampDrag)
 {
+    NameControls({{&Picture1, "Picture1"}, {&Text1, "Text1"}, {&Text2, "Text2"}, {&Text3, "Text3"}});
     Picture1.SetBorderStyle(0);
     Picture1.SetBackColor(gdi::RGB(0, 0, 0));
     Picture1.SetForeColor(gdi::RGB(255, 255, 255));

@@ -1,5 +1,6 @@
 #include "plugins/starspace/form1.h"
 
+#include "plugins/starfield/library.h"
 #include "core/window_look.h"
 
 namespace starspace {
@@ -10,6 +11,8 @@ Form1::Form1() : SpaceWindow(true)
     resize(win::PixelsX(7860), win::PixelsY(9390));
     look::SetBackColor(*this, QColor(205, 205, 205));
 
+    starfield::NameControls({{&Command1, "Command1"}, {&Command2, "Command2"}, {&Command3, "Command3"},
+                             {&Command4, "Command4"}, {&Command5, "Command5"}, {&Check1, "Check1"}});
     Picture1.Move(180, 495, 7500, 7500);
     Text1.Move(1635, 8295, 465, 285);
     Text2.Move(2220, 8295, 465, 285);

@@ -9,7 +9,7 @@ right ascension and declination in degrees, distance in parsecs, x, y, z, magnit
 x points to right ascension 0 on the equator, y to 6 hours, z to the north pole; one light
 year is 100 units, so the views' +-80000 reach 800 light years and their axes 500.
 
-data3.txt: the stars down to magnitude 6 in fixed columns (1-based):
+data3.txt: the stars down to magnitude 5.5 in fixed columns (1-based):
   1-4 constellation, 5-9 designation, 11-43 name, 45-49 colour index B-V,
   50-57 magnitude (four columns) and the unit " зв.", 59-64 spectral class,
   66-73 right ascension "06h45m09", 75-78 declination "16ш4" (degrees, "ш", minutes).
@@ -25,7 +25,7 @@ from textfile import cp1251, write_lines  # noqa: E402
 STAR_COUNT = 1199
 UNITS_PER_LIGHT_YEAR = 100
 LIGHT_YEARS_PER_PARSEC = 3.26156
-CHART_MAGNITUDE = 6.0
+CHART_MAGNITUDE = 5.5
 DEC_SEPARATOR = '\u0448'  # "ш", the byte 0xF8 of Windows-1251
 
 
