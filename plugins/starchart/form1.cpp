@@ -31,9 +31,6 @@ Form1::Form1()
 
     Command1.Move(5760, 8100, 1905, 435);
     Command1.OnClick = [this] { Command1_Click(); };
-    // A narrow face keeps each label's two lines inside its box.
-    for (win::Label* label : {&Label1, &Label2})
-        label->setFont(gdi::MakeFont(QStringLiteral("Arial Narrow"), 8.25));
     Label1.Move(180, 8040, 1335, 450);
     Label1.SetCaption(QStringLiteral("Г. Широта точки наблюдения"));
     Text1.Move(180, 8535, 1335, 300);
