@@ -69,6 +69,30 @@ TEST(CheckBox, UserClicksCycleCheckedAndClearedCodeRaisesNothing)
     EXPECT_THROW(check.SetValue(3), vb::Error);
 }
 
+// In the graphical style a box is a button that stays pressed in while it is on: a click
+// anywhere on it turns it over, and it paints as a button pressed in or standing out.
+TEST(CheckBox, GraphicalStyleTakesAClickAnywhereAndShowsItsState)
+{
+    win::CheckBox check("Система координат");
+    check.SetStyle(win::vbButtonGraphical);
+    check.resize(66, 42);
+    check.SetValue(win::vbChecked);
+    const QImage on = check.grab().toImage();
+    MouseClick(&check, {60, 38});
+    EXPECT_EQ(check.Value(), win::vbUnchecked);
+    const QImage off = check.grab().toImage();
+    EXPECT_NE(on, off);
+    MouseClick(&check, {33, 4});
+    EXPECT_EQ(check.Value(), win::vbChecked);
+    EXPECT_EQ(check.grab().toImage(), on);
+    EXPECT_THROW(check.SetStyle(2), vb::Error);
+
+    win::CheckBox standard("Система координат");
+    standard.resize(200, 42);
+    MouseClick(&standard, {190, 38});
+    EXPECT_EQ(standard.Value(), win::vbUnchecked) << "the standard style takes clicks on its box and text";
+}
+
 TEST(OptionButton, OneOfAContainerIsChosen)
 {
     QWidget frame;

@@ -18,6 +18,13 @@ public:
     }
     // Copies the delivered plug-in library file (as staged, "Animals.dll") into Plugins.
     QString AddStaged(const QString& file) { return Copy(StagedPluginsFolder() + "/" + file, file); }
+    // Copies the files that lie beside the delivered libraries (the star files) into Plugins.
+    void AddStagedDataFiles()
+    {
+        for (const QString& file : QDir(StagedPluginsFolder()).entryList(QDir::Files, QDir::Name))
+            if (!file.endsWith(QLatin1String(".dll")))
+                Copy(StagedPluginsFolder() + "/" + file, file);
+    }
     // Copies a library file into Plugins under its own name.
     QString AddLibrary(const QString& path) { return Copy(path, QFileInfo(path).fileName()); }
 

@@ -81,6 +81,7 @@ protected:
         ASSERT_TRUE(Table().count(Stem(GetParam()))) << "a library the contract does not know";
         expected = Table().at(Stem(GetParam()));
         library = folder.AddLibrary(GetParam());
+        folder.AddStagedDataFiles();  // the star plug-ins read theirs when their window loads
         ASSERT_TRUE(com::RunServerEntry(library, true, 60000));
         object = com::CreateObject(Stem(GetParam()) + ".Data");
         ASSERT_NE(object, nullptr);

@@ -16,6 +16,8 @@ SOURCES = """\
 | libgweather `Locations.xml` and its Russian translation `libgweather-4.0-locations.mo`: Debian `libgweather-4-common` | world cities, their coordinates, Russian names and time-zone names | GPL-2.0-or-later |
 | ISO 3166 country names in Russian: Debian `iso-codes` (`iso_3166-1.json`, `iso_3166-1.mo`) | groups of the world cities, names of small islands, countries of the places | LGPL-2.1-or-later |
 | tz database: Debian `tzdata` (read through Python's `zoneinfo`) | the present standard offset of each city, which corrects the time-zone areas where they have changed since the Natural Earth release (Russia 2014, Turkey 2016, Kazakhstan 2024, ...) | public domain |
+| Hipparcos catalogue (ESA 1997) as KStars ships it: Debian `kstars-data`, `stars.dat` | the star files' stars: right ascension, declination, parallax, magnitude, colour index, spectral class, designation | catalogue: public domain; KStars' edition GPL-2.0-or-later |
+| npm `d3-celestial` 0.7.35, `data/starnames.json`, matched to the stars by the Hipparcos numbers and places of `data/stars.8.json` | Russian star names | BSD-3-Clause |
 | tables of the generator (`tools/data/gazetteer.py`, `weather.py`, `places.py`) | names of continents, islands, lakes, rivers and seas; the weather base's cities and temperatures; the always-labelled cities; the cameras | written for this project |
 """
 
@@ -24,8 +26,9 @@ def main():
     s = json.load(open(os.path.join(HERE, 'work', 'stats.json'), encoding='utf-8'))
     out = ["# Delivered data",
            "",
-           "Everything here but `main.ini`, the skins, the movies and the chooser pictures is made by",
-           "`tools/data/generate` from the public sources below; run it again to rebuild the files.",
+           "Everything here but `main.ini`, the skins, the movies, the chooser pictures and the star files",
+           "is made by `tools/data/generate` from the public sources below; the star files in `Plugins` are",
+           "made by `tools/stars/make`. Run them again to rebuild the files.",
            "Text files are Windows-1251 with CR LF line ends and \".\" as the decimal sign.",
            "",
            "## Sources",
@@ -64,6 +67,8 @@ def main():
            "| `Oblaka/0.bmp` ... `20.bmp` | 21 cloud pictures, 654 x 485, 8-bit: the world map "
            "painted from its regions under fractal-noise clouds that drift east and change from "
            "picture to picture | Data.txt of the world map |",
+           "| `Plugins/data1.txt` | the 1199 brightest stars with a positive parallax, brightest first, eight fields: right ascension and declination in degrees, distance in parsecs, x, y, z (100 units a light year; x towards right ascension 0, y towards 6 h, z to the north pole), magnitude, Russian name or designation | Hipparcos (kstars-data), d3-celestial |",
+           '| `Plugins/data3.txt` | the 2851 stars down to magnitude 5.5 in fixed columns: constellation, designation, Russian name, colour index, magnitude and " зв.", spectral class, right ascension "06h45m09", declination "16ш4" (degrees, "ш", minutes; southern ones in whole degrees) | Hipparcos (kstars-data), d3-celestial |',
            "",
            "## Maps",
            "",

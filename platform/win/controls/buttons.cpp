@@ -56,9 +56,39 @@ void CommandButton::paintEvent(QPaintEvent* e)
     p.drawText(CaptionRect().translated(shift), kCaptionFlags, caption);
 }
 
+namespace detail {
+
+void PaintGraphical(QAbstractButton* button, const gdi::Picture& picture)
+{
+    QStylePainter painter(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool on = button->isChecked() || button->isDown();
+    option.state |= on ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // The picture stands centred above the caption, which wraps at word breaks as VB's does;
+    // a pressed button shows both a pixel down and to the right.
+    QRect inside = button->rect().adjusted(3, 3, -3, -3);
+    if (on)
+        inside.translate(1, 1);
+    if (!picture.IsEmpty()) {
+        const QSize size(picture.Width(), picture.Height());
+        const int top = button->text().isEmpty() ? inside.top() + (inside.height() - size.height()) / 2 : inside.top();
+        const QRect place(QPoint(inside.left() + (inside.width() - size.width()) / 2, top), size);
+        painter.drawImage(place, picture.Image());
+        inside.setTop(place.bottom() + 1);
+    }
+    if (!button->text().isEmpty()) {
+        painter.setPen(button->palette().color(QPalette::ButtonText));
+        painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+    }
+}
+
+}  // namespace detail
+
 CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 
-CheckBox::CheckBox(const QString& caption, QWidget* parent) : Control<QCheckBox>(parent)
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : StyledButton<QCheckBox>(parent)
 {
     setText(caption);
     SetFillsBackground(true);
@@ -87,7 +117,7 @@ void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt
 
 OptionButton::OptionButton(QWidget* parent) : OptionButton(QString(), parent) {}
 
-OptionButton::OptionButton(const QString& caption, QWidget* parent) : Control<QRadioButton>(parent)
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : StyledButton<QRadioButton>(parent)
 {
     setText(caption);
     SetFillsBackground(true);

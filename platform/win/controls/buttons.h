@@ -1,7 +1,9 @@
 #pragma once
 // CommandButton, CheckBox and OptionButton. Click comes when the user clicks (or presses the
 // button's key); setting Value from code raises nothing. Option buttons in one container are one
-// group: choosing one clears the others.
+// group: choosing one clears the others. A check or option button in the graphical style
+// (Style 1) looks like a command button with its picture and caption, pressed in while it is
+// on, and takes a click anywhere on it.
 #include "platform/gdi/picture.h"
 #include "platform/win/controls/control.h"
 
@@ -11,6 +13,54 @@
 #include <functional>
 
 namespace win {
+
+// Style values of check and option buttons.
+enum : int { vbButtonStandard = 0, vbButtonGraphical = 1 };
+
+namespace detail {
+// Paints a check or option button in the graphical style.
+void PaintGraphical(QAbstractButton* button, const gdi::Picture& picture);
+}  // namespace detail
+
+// What check and option buttons share: the style and the graphical style's picture.
+template <class Base>
+class StyledButton : public Control<Base> {
+public:
+    using Control<Base>::Control;
+
+    int Style() const { return style_; }
+    // vbButtonStandard or vbButtonGraphical; anything else is error 380.
+    void SetStyle(int style)
+    {
+        if (style != vbButtonStandard && style != vbButtonGraphical)
+            vb::Raise(380);
+        style_ = style;
+        this->update();
+    }
+    const gdi::Picture& Picture() const { return picture_; }
+    void SetPicture(const gdi::Picture& picture)
+    {
+        picture_ = picture;
+        this->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (style_ == vbButtonGraphical)
+            detail::PaintGraphical(this, picture_);
+        else
+            Base::paintEvent(event);
+    }
+    bool hitButton(const QPoint& pos) const override
+    {
+        return style_ == vbButtonGraphical ? this->rect().contains(pos) : Base::hitButton(pos);
+    }
+
+private:
+    int style_ = vbButtonStandard;
+    gdi::Picture picture_;
+};
 
 // CheckBox values.
 enum : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
@@ -41,7 +91,7 @@ private:
     gdi::Picture picture_;
 };
 
-class CheckBox : public Control<QCheckBox> {
+class CheckBox : public StyledButton<QCheckBox> {
     Q_OBJECT
 public:
     std::function<void()> OnClick;
@@ -60,7 +110,7 @@ protected:
     void nextCheckState() override;
 };
 
-class OptionButton : public Control<QRadioButton> {
+class OptionButton : public StyledButton<QRadioButton> {
     Q_OBJECT
 public:
     std::function<void()> OnClick;
@@ -72,6 +122,7 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
     bool Value() const { return isChecked(); }
     void SetValue(bool on);
+
 };
 
 }  // namespace win
