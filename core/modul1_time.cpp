@@ -1,6 +1,9 @@
 #include "core/modul1_time.h"
 
+#include "platform/vb/convert.h"
+
 #include <cmath>
+#include <cstdint>
 
 namespace Модуль1 {
 
@@ -10,17 +13,17 @@ int ZoneOffsetMinutes(vb::Single zone)
     const double z = zone;
     const double hours = std::trunc(z);
     const double minutes = std::nearbyint((z - hours) * 100.0);
-    return static_cast<int>(60 * hours + minutes);
+    return vb::CLng(60 * hours + minutes);  // a zone beyond Long is the run-time's overflow
 }
 
 ZoneTimeRec TimeZoneKonv(vb::Integer Hour, vb::Integer Minute, vb::Integer Second,
                          vb::Single ZoneFrom, vb::Single ZoneTo)
 {
-    const int t = Hour * 60 + Minute - ZoneOffsetMinutes(ZoneFrom) + ZoneOffsetMinutes(ZoneTo);
-    const int day = static_cast<int>(std::floor(t / 1440.0));
-    const int inDay = t - 1440 * day;
+    const std::int64_t t = std::int64_t(Hour) * 60 + Minute - ZoneOffsetMinutes(ZoneFrom) + ZoneOffsetMinutes(ZoneTo);
+    const std::int64_t day = static_cast<std::int64_t>(std::floor(double(t) / 1440.0));
+    const int inDay = static_cast<int>(t - 1440 * day);
     ZoneTimeRec r;
-    r.ZDay = static_cast<vb::Integer>(day);
+    r.ZDay = vb::CInt(double(day));
     r.ZHour = static_cast<vb::Integer>(inDay / 60);
     r.ZMin = static_cast<vb::Integer>(inDay % 60);
     r.ZSec = Second;

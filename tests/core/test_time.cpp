@@ -1,4 +1,5 @@
 #include "core/modul1_time.h"
+#include "tests/support/vb_error.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,15 @@ TEST(TimeZoneKonv, ConvertsWithDayCarry)
         EXPECT_EQ(t.ZMin, r.min) << r.h << ":" << r.m << " " << r.from << "->" << r.to;
         EXPECT_EQ(t.ZSec, r.s);
     }
+}
+
+// A zone no clock can have (a typo in a ticker script) overflows as the run-time does, instead of
+// wrapping into some other time.
+TEST(TimeZoneKonv, AZoneBeyondLongOrADayBeyondIntegerOverflows)
+{
+    EXPECT_EQ(testsupport::VbErrorOf([] { Модуль1::TimeZoneKonv(12, 0, 0, 3, 4.66667e10f); }), 6);
+    EXPECT_EQ(testsupport::VbErrorOf([] { Модуль1::TimeZoneKonv(12, 0, 0, 3, 1e8f); }), 6);
+    EXPECT_EQ(Модуль1::TimeZoneKonv(12, 0, 0, 3, -3).ZHour, 6);
 }
 
 TEST(DateSdvig, MovesAcrossMonthAndYearEnds)
