@@ -117,6 +117,9 @@ void SaveRegions()
 
 void LoadPoyasa(const QString& Path)
 {
+    // A second start-up (the chooser loaded again) must not keep the first one's zones.
+    for (PoyasRec& p : MasPoyas)
+        DeleteRegion(p.PoyasRgn);
     MasPoyas.assign(1, PoyasRec{});
     std::vector<gdi::POINT> points;
     QString zone;

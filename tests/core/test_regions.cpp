@@ -234,6 +234,16 @@ TEST_F(Regions, OpeningAnotherMapDeletesTheOldRegionsButNotTheZones)
     EXPECT_NE(gdi::PtInRegion(zone, 5, 5), 0);
 }
 
+TEST_F(Regions, LoadingTheZonesAgainDeletesTheEarlierOnes)
+{
+    LoadZones(QStringList{"NEW=3"} + ZoneSquare(0, 0, 10) + QStringList{"END"});
+    const vb::Long first = MasPoyas[1].PoyasRgn;
+    ASSERT_NE(gdi::PtInRegion(first, 5, 5), 0);
+    LoadZones(QStringList{"NEW=4"} + ZoneSquare(0, 0, 10) + QStringList{"END"});
+    EXPECT_EQ(gdi::PtInRegion(first, 5, 5), 0);
+    EXPECT_NE(gdi::PtInRegion(MasPoyas[1].PoyasRgn, 5, 5), 0);
+}
+
 TEST_F(Regions, FreeRegionsDeletesEveryRegionOnce)
 {
     FreeRegions();  // nothing loaded yet
