@@ -16,23 +16,20 @@
 
 namespace {
 
-// The page lies in the tab strip, which stands at 120, 420 twips in the panel.
-constexpr int kStripLeft = 120;
-constexpr int kStripTop = 420;
 constexpr vb::Single kTableHeight = 1800;  // leaves the date line two lines below the table
 
 }  // namespace
 
 void Form10::CreateWeatherPage()
 {
-    ListView1.Move(kStripLeft + 30, kStripTop + 405, 2715, kTableHeight);
+    ListView1.Move(30, 405, 2715, kTableHeight);
     ListView1.SetTag(QStringLiteral("2"));
     // The date line goes below the table, which would cover it at its own place; it takes two
     // lines, since the panel is narrower than the line.
-    Label6.Move(kStripLeft + 30, kStripTop + 405 + kTableHeight + 15, 2715, 390);
+    Label6.Move(30, 405 + kTableHeight + 15, 2715, 390);
     Label6.SetBackStyle(0);
     Label6.SetTag(QStringLiteral("2"));
-    Command2.Move(kStripLeft + 660, kStripTop + 2625, 2055, 375);
+    Command2.Move(660, 2625, 2055, 375);
     Command2.SetTag(QStringLiteral("2"));
 
     const QString night = QStringLiteral("weather_night.bmp"), day = QStringLiteral("weather_day.bmp");

@@ -103,7 +103,12 @@ public:
     void SetEnabled(bool enabled) { this->setEnabled(enabled); }
 
     const QString& Tag() const { return tag_; }
-    void SetTag(const QString& tag) { tag_ = tag; }
+    // Also kept as the widget's property "Tag", so that a container reads it from any control.
+    void SetTag(const QString& tag)
+    {
+        tag_ = tag;
+        this->setProperty("Tag", tag);
+    }
     QString ToolTipText() const { return this->toolTip(); }
     void SetToolTipText(const QString& text) { this->setToolTip(text); }
 

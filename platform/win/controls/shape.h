@@ -1,8 +1,9 @@
 #pragma once
-// Shape: an outline drawn over what lies behind it (BackStyle 0), in BorderColor and BorderWidth
-// pixels. Kinds: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
-// the square kinds take the shorter side and sit in the middle. It takes no mouse input. With
-// FillStyle 0 (solid; 1, transparent, is the default) the inside is filled with FillColor.
+// Shape: an outline in BorderColor and BorderWidth pixels (none with BorderStyle 0), over what lies
+// behind it (BackStyle 0) or filled with BackColor (BackStyle 1). Kinds: 0 rectangle, 1 square,
+// 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square; the square kinds take the shorter side
+// and sit in the middle. It takes no mouse input. With FillStyle 0 (solid; 1, transparent, is the
+// default) the inside is filled with FillColor, over the back colour.
 #include "platform/gdi/types.h"
 #include "platform/win/controls/control.h"
 
@@ -23,8 +24,15 @@ public:
     void SetFillStyle(int style);  // 0 solid or 1 transparent, else error 380
     gdi::COLORREF FillColor() const { return fillColor_; }
     void SetFillColor(gdi::COLORREF color);
+    // 0 transparent, 1 solid; else error 380.
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);
+    // 0 transparent, 1 opaque (filled with BackColor); else error 380.
+    int BackStyle() const { return backStyle_; }
+    void SetBackStyle(int style);
 
 protected:
+    void ColorsChanged() override { update(); }
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -33,6 +41,8 @@ private:
     int borderWidth_ = 1;
     int fillStyle_ = 1;
     gdi::COLORREF fillColor_ = 0;
+    int borderStyle_ = 1;
+    int backStyle_ = 0;
 };
 
 }  // namespace win
