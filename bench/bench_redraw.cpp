@@ -4,7 +4,8 @@
 // as a Qt developer would write it first, the same fills, outlines and river lines at the same
 // pixel positions, aliased and antialiased. Last, the map window's repaint as the program runs
 // it (the toggles from the control panel's movie, the canvas shown on the screen), warm and as
-// the first repaint after the map is opened.
+// the first repaint after the map is opened; one whole cloud animation of the side panel beside
+// 520 ordinary repaints.
 #include "core/form2.h"
 #include "core/form3.h"
 #include "core/modul1_karta.h"
@@ -13,6 +14,7 @@
 #include "platform/gdi/text.h"
 #include "platform/win/form.h"
 #include "shell/form1.h"
+#include "shell/form10.h"
 #include "shell/form6.h"
 #include "tools/snapshot/world_map.h"
 
@@ -252,6 +254,32 @@ void BM_MapWindowFirstRepaint(benchmark::State& state)
     Counters(state);
 }
 
+// One whole cloud animation from the side panel: 20 cross-fades of 26 frames, each a map
+// repaint with the fader's frame and a turn of the event loop, as the program plays it.
+void BM_CloudAnimation(benchmark::State& state)
+{
+    ProgramMap();
+    View(1);
+    Form10& panel = win::DefaultInstance<Form10>();
+    for (auto _ : state)
+        panel.Command7_Click();
+    state.counters["repaints"] = 520;
+}
+
+// For scale: 520 ordinary repaints of the map window at Zoom 1, each with its turn of the event
+// loop, as the animation gives them.
+void BM_MapWindowRepaints520(benchmark::State& state)
+{
+    ProgramMap();
+    View(1);
+    for (auto _ : state)
+        for (int i = 0; i < 520; ++i) {
+            Модуль1::ReDrawKarta();
+            win::DoEvents();
+        }
+    state.counters["repaints"] = 520;
+}
+
 }  // namespace
 
 // The argument is twice the zoom.
@@ -267,6 +295,8 @@ BENCHMARK(BM_QPainterRegionPass)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowRepaint)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowFirstRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapWindowRepaints520)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
