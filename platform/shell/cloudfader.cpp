@@ -3,6 +3,23 @@
 #include <algorithm>
 
 namespace shell {
+namespace {
+
+// (p·(255 − a) + c·a) / 255 rounded to the nearest, for red and blue in one word and green in
+// another: each weighted sum fits its 16 bits, and (t + (t >> 8)) >> 8 with t = sum + 128 is the
+// exact rounded quotient by 255 for sums up to 255·255. The frame is painted 520 times an
+// animation, so the blend stays free of divisions.
+inline quint32 Blend(QRgb p, QRgb c, quint32 a)
+{
+    const quint32 b = 255 - a;
+    quint32 rb = (p & 0x00FF00FFu) * b + (c & 0x00FF00FFu) * a + 0x00800080u;
+    quint32 g = ((p >> 8) & 0xFFu) * b + ((c >> 8) & 0xFFu) * a + 0x80u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    g = ((g + (g >> 8)) >> 8) & 0xFFu;
+    return 0xFF000000u | rb | (g << 8);
+}
+
+}  // namespace
 
 CloudFader::CloudFader() : dc_(gdi::CreateCompatibleDC(0)) {}
 
@@ -30,7 +47,7 @@ void CloudFader::AddKadr(const gdi::Picture& picture)
 
 gdi::HDC CloudFader::KadrDC(int Alpha)
 {
-    const int a = std::clamp(Alpha, 0, 255);
+    const quint32 a = quint32(std::clamp(Alpha, 0, 255));
     const QImage& to = current_.Image();
     const QImage& from = previous_.Image();
     if (to.isNull())
@@ -45,19 +62,19 @@ gdi::HDC CloudFader::KadrDC(int Alpha)
         frame_ = fresh;
     }
     QImage& out = *gdi::FindDC(dc_)->Image();
-    auto blend = [a](int p, int c) { return (p * (255 - a) + c * a + 127) / 255; };
-    for (int y = 0; y < out.height(); ++y) {
+    const int width = out.width(), height = out.height();
+    const int shared = std::min(width, from.width());
+    for (int y = 0; y < height; ++y) {
         const QRgb* c = reinterpret_cast<const QRgb*>(to.constScanLine(y));
-        const QRgb* p = y < from.height() ? reinterpret_cast<const QRgb*>(from.constScanLine(y)) : nullptr;
         quint32* o = reinterpret_cast<quint32*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if (!p || x >= from.width()) {
-                o[x] = c[x] | 0xFF000000u;
-                continue;
-            }
-            o[x] = qRgb(blend(qRed(p[x]), qRed(c[x])), blend(qGreen(p[x]), qGreen(c[x])),
-                        blend(qBlue(p[x]), qBlue(c[x])));
+        int x = 0;
+        if (y < from.height()) {
+            const QRgb* p = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+            for (; x < shared; ++x)
+                o[x] = Blend(p[x], c[x], a);
         }
+        for (; x < width; ++x)
+            o[x] = c[x] | 0xFF000000u;
     }
     return dc_;
 }

@@ -88,3 +88,25 @@ TEST(CloudFader, PicturesOfOtherSizes)
     EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID);
     fader.ObnovitObl();
 }
+
+TEST(CloudFader, EveryChannelPairAtEveryStepIsTheRoundedQuotient)
+{
+    // Column x blends level x into 255 − x in red, into x / 2 in green and into 255 in blue, each
+    // channel on its own, so that no channel's sum spills into its neighbour.
+    QImage from(256, 1, QImage::Format_RGB32), to(256, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 256; ++x) {
+        from.setPixel(x, 0, qRgb(x, x, x));
+        to.setPixel(x, 0, qRgb(255 - x, x / 2, 255));
+    }
+    CloudFader fader;
+    fader.StartFade(Picture(from), Picture(to));
+    auto expect = [](int p, int c, int a) { return (p * (255 - a) + c * a + 127) / 255; };
+    for (int a = 0; a <= 255; ++a) {
+        const HDC dc = fader.KadrDC(a);
+        for (int x = 0; x < 256; ++x) {
+            const COLORREF got = GetPixel(dc, x, 0);
+            ASSERT_EQ(got, RGB(expect(x, 255 - x, a), expect(x, x / 2, a), expect(x, 255, a)))
+                << "alpha " << a << " column " << x;
+        }
+    }
+}
