@@ -65,11 +65,11 @@ gdi::HDC CloudFader::KadrDC(int Alpha)
     const int width = out.width(), height = out.height();
     const int shared = std::min(width, from.width());
     for (int y = 0; y < height; ++y) {
-        const QRgb* c = reinterpret_cast<const QRgb*>(to.constScanLine(y));
-        quint32* o = reinterpret_cast<quint32*>(out.scanLine(y));
+        const QRgb* __restrict c = reinterpret_cast<const QRgb*>(to.constScanLine(y));
+        quint32* __restrict o = reinterpret_cast<quint32*>(out.scanLine(y));
         int x = 0;
         if (y < from.height()) {
-            const QRgb* p = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+            const QRgb* __restrict p = reinterpret_cast<const QRgb*>(from.constScanLine(y));
             for (; x < shared; ++x)
                 o[x] = Blend(p[x], c[x], a);
         }
