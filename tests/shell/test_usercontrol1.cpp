@@ -1,5 +1,6 @@
 // The side panel's tab strip: the header's stacking and colours, and the placed controls shown by
 // the number in their Tag.
+#include "core/program_pictures.h"
 #include "platform/vb/paths.h"
 #include "platform/win/controls/listbox.h"
 #include "shell/usercontrol1.h"
@@ -147,4 +148,24 @@ TEST(UserControl1, KeepsTheHeadersWidthWhateverTheContainerGives)
         EXPECT_EQ(s.strip->Width(), 2790.f) << width;
     }
     EXPECT_EQ(s.strip->Height(), 5610.f);
+}
+
+TEST(UserControl1, TheSidePanelsPicturesAreIconsWithTransparentCorners)
+{
+    vb::SetProgramFolder(testsupport::DeliveredPath());
+    struct Row {
+        const char* file;
+        int size;
+    };
+    const Row rows[] = {{"tab_info.ico", 16},      {"tab_weather.ico", 14},   {"tab_plugins.ico", 14},
+                        {"clouds_update.ico", 20}, {"clouds_play.ico", 20},   {"clouds_show.ico", 20},
+                        {"clouds_hide.ico", 20},   {"tree_year.ico", 16},     {"tree_day.ico", 16}};
+    for (const Row& r : rows) {
+        const gdi::Picture picture = Модуль1::LoadProgramPicture(QString::fromLatin1(r.file));
+        EXPECT_EQ(picture.Width(), r.size) << r.file;
+        EXPECT_EQ(picture.Height(), r.size) << r.file;
+        EXPECT_TRUE(picture.HasTransparency()) << r.file;
+        EXPECT_EQ(qAlpha(picture.Image().pixel(0, 0)), 0) << r.file;
+    }
+    vb::SetProgramFolder(QString());
 }

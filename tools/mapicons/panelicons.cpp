@@ -1,8 +1,11 @@
 // Draws the side panel's small pictures as icons with transparent ground: the three tab pictures,
 // the four cloud buttons' pictures and the cloud archive tree's two node pictures.
 //   makepanelicons OUTDIR [PREVIEWDIR]
+#include "../common/supersample.h"
+
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -15,34 +18,37 @@
 
 namespace {
 
-// Painted 4 x 4 larger, then averaged down with premultiplied alpha, the same on every machine.
+// A 32-bit icon with its alpha, written here because Qt's writer leaves the mask rows' padding
+// unset, so that the files would differ from run to run.
+bool WriteIcon(const QImage& picture, const QString& path)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width(), h = image.height();
+    const int maskRow = ((w + 31) / 32) * 4;
+    const quint32 bitmapSize = 40 + quint32(w * h * 4 + maskRow * h);
+    QByteArray out;
+    auto put16 = [&out](quint32 v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto put32 = [&](quint32 v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    put16(0), put16(1), put16(1);  // an icon file of one picture
+    out.append(char(w)).append(char(h)).append(char(0)).append(char(0));
+    put16(1), put16(32), put32(bitmapSize), put32(22);
+    put32(40), put32(quint32(w)), put32(quint32(2 * h)), put16(1), put16(32);
+    for (int i = 0; i < 6; ++i)
+        put32(0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x)
+            put32(image.pixel(x, y));
+    out.append(QByteArray(maskRow * h, '\0'));  // the alpha decides; the mask shows everything
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
 QImage Draw(int w, int h, const std::function<void(QPainter&)>& paint)
 {
-    constexpr int kSuper = 4;
-    QImage big(w * kSuper, h * kSuper, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kSuper, kSuper);
-        paint(p);
-    }
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int a = 0, r = 0, g = 0, b = 0;
-            for (int j = 0; j < kSuper; ++j)
-                for (int i = 0; i < kSuper; ++i) {
-                    const QRgb c = big.pixel(x * kSuper + i, y * kSuper + j);
-                    a += qAlpha(c);
-                    r += qRed(c);
-                    g += qGreen(c);
-                    b += qBlue(c);
-                }
-            const int n = kSuper * kSuper;
-            out.setPixel(x, y, qRgba((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n, (a + n / 2) / n));
-        }
-    return out.convertToFormat(QImage::Format_ARGB32);
+    return DrawSupersampled(w, h, Qt::transparent, paint);
 }
 
 const QColor kInk(0x3a, 0x46, 0x58);
@@ -165,30 +171,21 @@ QImage CloudsPlay()
     });
 }
 
-// "Показать облачность": the cloud over a blue sky disc.
-QImage CloudsShow()
+// "Показать облачность" and "Скрыть облачность": the cloud with a blue plus or a red minus.
+QImage CloudSign(const QColor& edge, const QColor& fill, bool plus)
 {
-    return CloudButton([](QPainter& p) {
-        p.setPen(QPen(QColor(0x10, 0x3c, 0x80), 0.8));
-        p.setBrush(QColor(0x2e, 0x7c, 0xe0));
+    return CloudButton([=](QPainter& p) {
+        p.setPen(QPen(edge, 0.8));
+        p.setBrush(fill);
         p.drawEllipse(QPointF(14.5, 14.5), 4, 4);
         p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(14.5, 12.3), QPointF(14.5, 16.7));
+        if (plus)
+            p.drawLine(QPointF(14.5, 12.3), QPointF(14.5, 16.7));
         p.drawLine(QPointF(12.3, 14.5), QPointF(16.7, 14.5));
     });
 }
-
-// "Скрыть облачность": the cloud crossed out in red.
-QImage CloudsHide()
-{
-    return CloudButton([](QPainter& p) {
-        p.setPen(QPen(QColor(0x9a, 0x10, 0x10), 0.8));
-        p.setBrush(QColor(0xe0, 0x2c, 0x24));
-        p.drawEllipse(QPointF(14.5, 14.5), 4, 4);
-        p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(12.3, 14.5), QPointF(16.7, 14.5));
-    });
-}
+QImage CloudsShow() { return CloudSign(QColor(0x10, 0x3c, 0x80), QColor(0x2e, 0x7c, 0xe0), true); }
+QImage CloudsHide() { return CloudSign(QColor(0x9a, 0x10, 0x10), QColor(0xe0, 0x2c, 0x24), false); }
 
 // A year or month of the archive: a yellow folder.
 QImage TreeYear()
@@ -244,7 +241,7 @@ int main(int argc, char** argv)
     QPainter preview(&sheet);
     int x = 0;
     for (const auto& [name, image] : icons) {
-        if (!image.save(out.filePath(QString::fromLatin1(name)), "ICO")) {
+        if (!WriteIcon(image, out.filePath(QString::fromLatin1(name)))) {
             std::fprintf(stderr, "writing %s failed\n", name);
             return 1;
         }
