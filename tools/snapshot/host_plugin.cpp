@@ -1,18 +1,14 @@
-// The program as it runs, with one window plug-in started inside the main window the way the
-// side panel's "Запустить" starts it: Plugin with the eleven arguments, AddWIND, then SetParent
-// of the handle into Form1.Picture1. Run it from inside a program folder, which it takes as its
-// own; once the user has opened a map, the plug-in of the given display name starts.
+// The program as it runs, with one window plug-in started inside the main window through the
+// side panel's "Запустить". Run it from inside a program folder, which it takes as its own; once
+// the user has opened a map, the plug-in of the given display name starts.
 //   cd build/atlasdesk && ../tools/host_plugin NAME [--date dd.MM.yyyy --time HH:mm:ss]
 // With --date and --time a Moon window's pickers are set to them and its ">" is clicked.
-#include "core/form3.h"
 #include "core/modul1.h"
-#include "core/options.h"
-#include "platform/com/object.h"
 #include "platform/vb/paths.h"
 #include "platform/win/application.h"
 #include "platform/win/form.h"
-#include "platform/win/handles.h"
 #include "shell/form1.h"
+#include "shell/form10.h"
 #include "shell/form6.h"
 
 #include <QDateTimeEdit>
@@ -23,23 +19,19 @@
 
 namespace {
 
+// Picks the plug-in in the side panel's list and presses "Запустить".
 void Start(const QString& name)
 {
-    using namespace OPTIONS;
-    Form3& map = win::DefaultInstance<Form3>();
-    for (const PluginRec& p : MasPlugin) {
-        if (p.PlName != name)
-            continue;
-        const com::ObjectPtr& object = MasPluginObj[p.PlIndex];
-        const auto& h = Модуль1::KartaHead;
-        com::Call(object, QStringLiteral("Plugin"),
-                  {map.Picture1.hDC(), h.KName, h.KX1, h.KY1, h.KX2, h.KY2, h.KImage, h.KListGor,
-                   vb::Single(map.Picture1.width()), vb::Single(map.Picture1.height()), OptSkinFile});
-        const vb::Long handle = com::CLng(com::Call(object, QStringLiteral("AddWIND")));
-        win::SetParent(handle, win::DefaultInstance<Form1>().Picture1.hWnd());
-        std::printf("started %s, window %d\n", qPrintable(name), handle);
-        std::fflush(stdout);
-    }
+    Form10& panel = win::DefaultInstance<Form10>();
+    for (int i = 0; i < panel.lstPlugins.ListCount(); ++i)
+        if (panel.lstPlugins.List(i) == name) {
+            panel.lstPlugins.SetListIndex(i);
+            panel.Command1_Click();
+            std::printf("started %s\n", qPrintable(name));
+            std::fflush(stdout);
+            return;
+        }
+    std::fprintf(stderr, "no window plug-in named %s\n", qPrintable(name));
 }
 
 // Types the date and time into the window's pickers and clicks ">".
