@@ -142,3 +142,25 @@ TEST(Shape, DrawsItsOutlineInsideItsEdgeAndLetsWhatIsBehindShow)
     EXPECT_EQ(VbErrorOf([&] { shape.SetKind(6); }), 380);
     EXPECT_EQ(VbErrorOf([&] { shape.SetBorderWidth(0); }), 380);
 }
+
+TEST(Shape, AnOpaqueShapeFillsItsBackColourAndABorderStyleOfZeroDrawsNoOutline)
+{
+    QWidget back;
+    back.resize(20, 10);
+    back.setAutoFillBackground(true);
+    QPalette palette = back.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    back.setPalette(palette);
+    win::Shape shape(&back);
+    shape.setGeometry(0, 0, 20, 10);
+    shape.SetBackStyle(1);
+    shape.SetBackColor(gdi::RGB(183, 183, 183));
+    QImage image = back.grab().toImage();
+    EXPECT_EQ(PixelAt(image, 0, 0), 0);                  // the outline
+    EXPECT_EQ(PixelAt(image, 10, 5), gdi::RGB(183, 183, 183));  // the inside
+    shape.SetBorderStyle(0);
+    image = back.grab().toImage();
+    EXPECT_EQ(PixelAt(image, 0, 0), gdi::RGB(183, 183, 183));
+    EXPECT_EQ(VbErrorOf([&] { shape.SetBackStyle(2); }), 380);
+    EXPECT_EQ(VbErrorOf([&] { shape.SetBorderStyle(-1); }), 380);
+}
