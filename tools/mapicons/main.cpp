@@ -104,7 +104,7 @@ const QColor kSilver(192, 192, 192);
 // A crescent Moon: the night temperature.
 QImage DrawNight()
 {
-    return Draw(16, 16, kSilver, [](QPainter& p) {
+    return DrawSupersampled(16, 16, kSilver, [](QPainter& p) {
         QPainterPath disc, bite;
         disc.addEllipse(QPointF(7.5, 8), 6, 6);
         bite.addEllipse(QPointF(10.6, 5.8), 5.2, 5.2);
@@ -120,7 +120,7 @@ QImage DrawNight()
 // A small Sun with eight rays: the day temperature.
 QImage DrawDay()
 {
-    return Draw(16, 16, kSilver, [](QPainter& p) {
+    return DrawSupersampled(16, 16, kSilver, [](QPainter& p) {
         const QPointF c(8, 8);
         p.setPen(QPen(QColor(0xf0, 0x8a, 0x00), 1.3, Qt::SolidLine, Qt::RoundCap));
         for (int k = 0; k < 8; ++k) {
@@ -139,7 +139,7 @@ QImage DrawDay()
 // A cloud of three puffs: the cloud column's mark.
 QImage DrawCloud()
 {
-    return Draw(16, 16, kSilver, [](QPainter& p) {
+    return DrawSupersampled(16, 16, kSilver, [](QPainter& p) {
         QPainterPath cloud;
         cloud.addEllipse(QPointF(5.2, 9.6), 3.4, 3.4);
         cloud.addEllipse(QPointF(9, 7.4), 4.3, 4.3);
