@@ -14,6 +14,12 @@
 
 namespace OPTIONS {
 
+QString UpToNul(const QString& buffer)
+{
+    const qsizetype nul = buffer.indexOf(QChar(0));
+    return nul < 0 ? buffer : buffer.left(nul);
+}
+
 QString OptSkinFile;
 std::array<vb::Integer, 9> OptCH{};
 QString OptScript;
@@ -60,13 +66,7 @@ std::map<QString, com::ObjectPtr>& made()
 // VB hands the profile routines "" where a text is empty, never a null pointer.
 QString nonNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
-QString upToNul(const QString& buffer)
-{
-    const qsizetype nul = buffer.indexOf(QChar(0));
-    return nul < 0 ? buffer : buffer.left(nul);
-}
-
-QString readText(const QString& section, const QString& key) { return upToNul(GetINI(section, key, MainIni())); }
+QString readText(const QString& section, const QString& key) { return UpToNul(GetINI(section, key, MainIni())); }
 vb::Integer readInteger(const QString& section, const QString& key) { return vb::CInt(readText(section, key)); }
 vb::Boolean readBoolean(const QString& section, const QString& key) { return vb::CBool(readText(section, key)); }
 // The leading "." number, rounded to even: "1.6" is 2, "on" and a missing key 0.
@@ -165,6 +165,13 @@ bool PutINI(const QString& Section, const QString& Key, const QString& Value, co
     return ini::WritePrivateProfileString(nonNull(Section), nonNull(Key), nonNull(Value), IniFile);
 }
 
+namespace {
+void warnNotSaved()
+{
+    win::MsgBox(QStringLiteral("Не удалось сохранить настройки в файл main.ini!"), win::vbOKOnly | win::vbExclamation);
+}
+}  // namespace
+
 void SaveOptions()
 {
     const QString file = MainIni();
@@ -185,7 +192,13 @@ void SaveOptions()
     } catch (const vb::Error&) {
     }
     if (!written)
-        win::MsgBox(QStringLiteral("Не удалось сохранить настройки в файл main.ini!"), win::vbOKOnly | win::vbExclamation);
+        warnNotSaved();
+}
+
+void SaveSetting(const QString& Section, const QString& Key, const QString& Value)
+{
+    if (!PutINI(Section, Key, Value, MainIni()))
+        warnNotSaved();
 }
 
 QString LocalPoyas()

@@ -50,12 +50,16 @@ vb::Long PluginUBound();
 QString MainIni();
 // The value of Key as 100 characters: the value (at most 99) and NULs after it.
 QString GetINI(const QString& Section, const QString& Key, const QString& IniFile);
+// A GetINI buffer as the readers take it: the text before its first NUL.
+QString UpToNul(const QString& buffer);
 // Writes Value as Key in Section; false when the file could not be written (it is left as it was).
 bool PutINI(const QString& Section, const QString& Key, const QString& Value, const QString& IniFile);
 // Writes the map font ([WORLD] Size .. Underline) and the ticker interval ([MAIN] SpeedBStr); an
 // interval that is no number leaves SpeedBStr as it stands. When a write fails the program goes
 // on after one message box that names main.ini.
 void SaveOptions();
+// Writes one key into main.ini at once; a failed write shows the same box as SaveOptions.
+void SaveSetting(const QString& Section, const QString& Key, const QString& Value);
 // This computer's standard offset from UTC as "hh.mm" ("03.00" east, "-05.00" west, "0").
 QString LocalPoyas();
 // Runs the library's DllRegisterServer (Register not 0) or DllUnregisterServer on a thread and

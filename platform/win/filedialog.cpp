@@ -32,12 +32,13 @@ QString QtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
-QString showOpen(const QString& title, const QString& filter, const QString& start)
+QString showDialog(bool save, const QString& title, const QString& filter, const QString& start)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? QStringLiteral("Открыть") : title,
-                       vb::MapPath(start), QtFilter(filter));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString verb = save ? QStringLiteral("Сохранить") : QStringLiteral("Открыть");
+    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? verb : title, vb::MapPath(start),
+                       QtFilter(filter));
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Qt's own dialog, so that its texts come from the program's translation on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The list of names alone: the detail columns' type names and dates come from the system's
@@ -46,26 +47,37 @@ QString showOpen(const QString& title, const QString& filter, const QString& sta
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Открыть"));
+    dialog.setLabelText(QFileDialog::Accept, verb);
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().front();
 }
 
+QString askFileName(bool save, const QString& title, const QString& filter, const QString& start)
+{
+    if (!testing::TestMode())
+        return showDialog(save, title, filter, start);
+    Script& s = script();
+    const QString answer = s.answers.isEmpty() ? QString() : s.answers.dequeue();
+    s.log.append({title, filter, start, answer, save});
+    return answer;
+}
+
 }  // namespace
 
 QString GetOpenFileName(const QString& title, const QString& filter, const QString& start)
 {
-    if (!testing::TestMode())
-        return showOpen(title, filter, start);
-    Script& s = script();
-    const QString answer = s.answers.isEmpty() ? QString() : s.answers.dequeue();
-    s.log.append({title, filter, start, answer});
-    return answer;
+    return askFileName(false, title, filter, start);
+}
+
+QString GetSaveFileName(const QString& title, const QString& filter, const QString& start)
+{
+    return askFileName(true, title, filter, start);
 }
 
 void CommonDialog::ShowOpen() { fileName_ = GetOpenFileName(title_, filter_, fileName_); }
+void CommonDialog::ShowSave() { fileName_ = GetSaveFileName(title_, filter_, fileName_); }
 
 namespace testing {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The common dialog's open box. The program asks for a file through this facade only, so that a
+// The common dialog's open and save boxes. The program asks for a file through this facade only, so that a
 // test can script the answer: under a test nothing is shown, every call is recorded and answered
 // from a queue (an empty answer is the user's Cancel).
 #include <QList>
@@ -19,6 +19,8 @@ public:
     void SetDialogTitle(const QString& title) { title_ = title; }
 
     void ShowOpen();
+    // The save box; a name that exists is asked about before it is taken.
+    void ShowSave();
 
 private:
     QString fileName_;
@@ -29,6 +31,8 @@ private:
 // Shows the open dialog, starting at the file or folder given; the chosen file, or "" on Cancel.
 // An empty title shows "Открыть".
 QString GetOpenFileName(const QString& title, const QString& filter, const QString& start);
+// The same for saving; an empty title shows "Сохранить".
+QString GetSaveFileName(const QString& title, const QString& filter, const QString& start);
 
 namespace testing {
 
@@ -37,9 +41,10 @@ struct FileDialogCall {
     QString filter;
     QString start;
     QString answer;
+    bool save = false;
 };
 
-// Every open dialog asked for since the last ClearFileDialogs(), in order.
+// Every open or save dialog asked for since the last ClearFileDialogs(), in order.
 const QList<FileDialogCall>& FileDialogLog();
 // The answers of the next dialogs; with an empty queue a dialog is cancelled.
 void QueueFileName(const QString& path);

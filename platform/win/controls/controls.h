@@ -23,6 +23,7 @@
 #include "platform/win/controls/picturebox.h"
 #include "platform/win/controls/scrollbar.h"
 #include "platform/win/controls/shape.h"
+#include "platform/win/controls/slider.h"
 #include "platform/win/controls/textbox.h"
 #include "platform/win/controls/timer.h"
 #include "platform/win/controls/treeview.h"

@@ -76,6 +76,8 @@ bool TreeView::Expanded(int index) const { return node(index)->isExpanded(); }
 
 int TreeView::SelectedNode() const { return indexOf(currentItem()); }
 
+void TreeView::SelectNode(int index) { setCurrentItem(node(index)); }
+
 void TreeView::ClickNode(int index)
 {
     QTreeWidgetItem* item = node(index);

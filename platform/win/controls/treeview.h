@@ -32,6 +32,8 @@ public:
     bool Expanded(int index) const;
     // The selected node's number, 0 when none.
     int SelectedNode() const;
+    // Selects the node (VB's Selected = True); raises nothing.
+    void SelectNode(int index);
     // Selects the node as a click does, and raises NodeClick (tests and keyboard-free callers).
     void ClickNode(int index);
 

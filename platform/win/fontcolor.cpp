@@ -1,0 +1,122 @@
+#include "platform/win/fontcolor.h"
+
+#include "platform/gdi/fonts.h"
+#include "platform/win/msgbox.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QQueue>
+
+namespace win {
+namespace {
+
+struct Script {
+    QList<testing::FontDialogCall> fonts;
+    QList<testing::ColorDialogCall> colors;
+    QQueue<std::optional<FontChoice>> fontAnswers;
+    QQueue<std::optional<qint32>> colorAnswers;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+template <class T>
+std::optional<T> nextAnswer(QQueue<std::optional<T>>& queue)
+{
+    return queue.isEmpty() ? std::nullopt : queue.dequeue();
+}
+
+// The font box lists installed families; main.ini and the map keep the Windows name that an
+// installed family stands for.
+QString WindowsName(const QString& family)
+{
+    for (const gdi::FontStandIn& f : gdi::FontStandIns())
+        if (family.compare(QString::fromUtf8(f.installed), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(f.windows);
+    return family;
+}
+
+QString InstalledName(const QString& name)
+{
+    for (const gdi::FontStandIn& f : gdi::FontStandIns())
+        if (name.compare(QString::fromUtf8(f.windows), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(f.installed);
+    return name;
+}
+
+std::optional<FontChoice> showFont(const FontChoice& preset)
+{
+    QFont font(InstalledName(preset.name));
+    font.setPointSizeF(preset.size > 0 ? preset.size : 8);
+    font.setBold(preset.bold);
+    font.setItalic(preset.italic);
+    font.setStrikeOut(preset.strike);
+    font.setUnderline(preset.underline);
+    QFontDialog dialog(font, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Шрифт"));
+    // Qt's own box, so that its texts come from the program's translation on every desktop.
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    return FontChoice{WindowsName(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic(), chosen.strikeOut(),
+                      chosen.underline()};
+}
+
+std::optional<qint32> showColor(qint32 preset)
+{
+    // Windows keeps red in the low byte.
+    const QColor start(preset & 0xFF, (preset >> 8) & 0xFF, (preset >> 16) & 0xFF);
+    QColorDialog dialog(start, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Цвет"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor c = dialog.selectedColor();
+    return qint32(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+}  // namespace
+
+std::optional<FontChoice> ChooseFont(const FontChoice& preset)
+{
+    if (!testing::TestMode())
+        return showFont(preset);
+    Script& s = script();
+    const std::optional<FontChoice> answer = nextAnswer(s.fontAnswers);
+    s.fonts.append({preset, answer});
+    return answer;
+}
+
+std::optional<qint32> ChooseColor(qint32 preset)
+{
+    if (!testing::TestMode())
+        return showColor(preset);
+    Script& s = script();
+    const std::optional<qint32> answer = nextAnswer(s.colorAnswers);
+    s.colors.append({preset, answer});
+    return answer;
+}
+
+namespace testing {
+
+const QList<FontDialogCall>& FontDialogLog() { return script().fonts; }
+const QList<ColorDialogCall>& ColorDialogLog() { return script().colors; }
+void QueueFont(const std::optional<FontChoice>& answer) { script().fontAnswers.enqueue(answer); }
+void QueueColor(const std::optional<qint32>& answer) { script().colorAnswers.enqueue(answer); }
+
+void ClearFontColorDialogs()
+{
+    Script& s = script();
+    s.fonts.clear();
+    s.colors.clear();
+    s.fontAnswers.clear();
+    s.colorAnswers.clear();
+}
+
+}  // namespace testing
+}  // namespace win
