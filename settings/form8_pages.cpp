@@ -199,8 +199,11 @@ void Form8::fillKeywordHints()
 {
     List3.Clear();
     for (const char* hint : {"Print <текст>", "Time <часовой пояс>", "Time2 <ч.п. def>,<ч.п.>", "Temper <номер объекта>",
-                             "TimeNow", "DateNow"})
+                             "TimeNow", "DateNow"}) {
         List3.AddItem(QString::fromUtf8(hint));
+        // The list is narrower than its longer hints: the pointer shows them whole.
+        List3.item(List3.ListCount() - 1)->setToolTip(QString::fromUtf8(hint));
+    }
 }
 
 void Form8::Combo3_Click()

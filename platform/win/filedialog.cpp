@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QQueue>
+#include <QRegularExpression>
 
 namespace win {
 namespace {
@@ -26,9 +27,14 @@ QString QtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
-                   + QLatin1Char(')');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // A text that names its patterns already ("Скрипт(*.vscr)") is shown as it stands.
+        if (parts[i].endsWith(QLatin1Char('(') + parts[i + 1] + QLatin1Char(')')))
+            out << parts[i];
+        else
+            out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
     return out.join(QStringLiteral(";;"));
 }
 
@@ -39,6 +45,12 @@ QString showDialog(bool save, const QString& title, const QString& filter, const
                        QtFilter(filter));
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name typed without an extension takes that of the first file type ("*.vscr").
+    const QString first = filter.section(QLatin1Char('|'), 1, 1);
+    const QString suffix = first.mid(2);
+    if (save && first.startsWith(QStringLiteral("*.")) && !suffix.isEmpty()
+        && !suffix.contains(QRegularExpression(QStringLiteral("[*?;. ]"))))
+        dialog.setDefaultSuffix(suffix);
     // Qt's own dialog, so that its texts come from the program's translation on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The list of names alone: the detail columns' type names and dates come from the system's

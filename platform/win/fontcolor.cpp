@@ -1,11 +1,14 @@
 #include "platform/win/fontcolor.h"
 
 #include "platform/gdi/fonts.h"
+#include "platform/win/fontbox.h"
 #include "platform/win/msgbox.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFontDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QQueue>
 
 namespace win {
@@ -22,6 +25,17 @@ Script& script()
 {
     static Script s;
     return s;
+}
+
+// The stock buttons as a Russian system names them, whatever translation Qt has.
+void RussianButtons(QDialog& dialog)
+{
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("ОК"));
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
+            cancel->setText(QStringLiteral("Отмена"));
+    }
 }
 
 template <class T>
@@ -56,13 +70,10 @@ std::optional<FontChoice> showFont(const FontChoice& preset)
     font.setItalic(preset.italic);
     font.setStrikeOut(preset.strike);
     font.setUnderline(preset.underline);
-    QFontDialog dialog(font, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Шрифт"));
-    // Qt's own box, so that its texts come from the program's translation on every desktop.
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    FontBox dialog(font, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QFont chosen = dialog.selectedFont();
+    const QFont chosen = dialog.SelectedFont();
     return FontChoice{WindowsName(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic(), chosen.strikeOut(),
                       chosen.underline()};
 }
@@ -74,6 +85,11 @@ std::optional<qint32> showColor(qint32 preset)
     QColorDialog dialog(start, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Цвет"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    RussianButtons(dialog);
+    // The web notation of the colour keeps its field; its label is said in Russian.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("HTML")))
+            label->setText(QStringLiteral("&Код:"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QColor c = dialog.selectedColor();
