@@ -12,6 +12,9 @@ namespace {
 
 constexpr QColor kGrey(205, 205, 205);
 constexpr qint32 kGreyRgb = 205 | (205 << 8) | (205 << 16);
+// The tree's first nine nodes, each naming its page; the second to the fifth lie under the first.
+constexpr std::array<const char*, 9> kPageNodes{"Настройки", "Графика",    "Время",          "Интернет", "Файлы/Папки",
+                                                "Шкуры",     "Обновление", "Бегущая Строка", "Plug-Ins"};
 
 }  // namespace
 
@@ -32,7 +35,7 @@ void Form8::placeControls()
     TreeView1.Move(225, 540, 2115, 4275);
     CommandClose.Move(240, 4920, 855, 315);
     CommandSave.Move(1155, 4920, 1200, 315);
-    for (win::Frame* page : pages()) {
+    for (win::Frame* page : pages_) {
         page->Move(2520, 480, 4335, 4755);
         page->SetVisible(false);
     }
@@ -178,15 +181,9 @@ void Form8::connectHandlers()
     Check3.OnClick = [this] { Check3_Click(); };
 }
 
-std::array<win::Frame*, 9> Form8::pages()
-{
-    return {&FrameVelmira, &FrameGrafika,  &FrameTime,   &FrameInternet, &FrameFiles,
-            &FrameSkins,   &FrameUpdate,   &FrameTicker, &FramePlugins};
-}
-
 const win::Frame* Form8::ShownPage() const
 {
-    for (const win::Frame* page : const_cast<Form8*>(this)->pages())
+    for (const win::Frame* page : pages_)
         if (page->Visible())
             return page;
     return nullptr;
@@ -222,11 +219,8 @@ void Form8::Form_Load()
 
 void Form8::buildTree()
 {
-    TreeView1.AddNode(QStringLiteral("Настройки"));
-    for (const char* child : {"Графика", "Время", "Интернет", "Файлы/Папки"})
-        TreeView1.AddNode(QString::fromUtf8(child), 1);
-    for (const char* top : {"Шкуры", "Обновление", "Бегущая Строка", "Plug-Ins"})
-        TreeView1.AddNode(QString::fromUtf8(top));
+    for (size_t i = 0; i < kPageNodes.size(); ++i)
+        TreeView1.AddNode(QString::fromUtf8(kPageNodes[i]), i >= 1 && i <= 4 ? 1 : 0);
     TreeView1.EnsureVisible(5);
     TreeView1.SelectNode(6);
     FrameSkins.SetVisible(true);
@@ -258,15 +252,12 @@ void Form8::fillScripts()
 void Form8::TreeView1_NodeClick(vb::Integer Index)
 {
     const QString text = TreeView1.NodeText(Index);
-    for (win::Frame* page : pages())
+    for (win::Frame* page : pages_)
         page->SetVisible(false);
     handBackPluginPage();
-
-    static const std::array<const char*, 9> kNodes{"Настройки", "Графика", "Время",          "Интернет", "Файлы/Папки",
-                                                   "Шкуры",     "Обновление", "Бегущая Строка", "Plug-Ins"};
-    for (size_t i = 0; i < kNodes.size(); ++i)
-        if (text == QString::fromUtf8(kNodes[i]))
-            pages()[i]->SetVisible(true);
+    for (size_t i = 0; i < kPageNodes.size(); ++i)
+        if (text == QString::fromUtf8(kPageNodes[i]))
+            pages_[i]->SetVisible(true);
     openPluginPage(text);
 }
 

@@ -172,8 +172,10 @@ private:
     void openPluginPage(const QString& name);
     void applySkinEverywhere();
     void ChooseWorldColor(QString& color);
-    std::array<win::Frame*, 9> pages();
 
+    // The pages in the order of their tree nodes.
+    const std::array<win::Frame*, 9> pages_{&FrameVelmira, &FrameGrafika, &FrameTime,   &FrameInternet, &FrameFiles,
+                                            &FrameSkins,   &FrameUpdate,  &FrameTicker, &FramePlugins};
     vb::Integer PlProp = -1;
     // The fields of the last update list fetched.
     QStringList MasUpdate;
