@@ -1,6 +1,7 @@
 #include "plugins/data.h"
 
 #include "platform/com/variant.h"
+#include "platform/win/handles.h"
 
 namespace plugins {
 
@@ -57,6 +58,12 @@ InternalData::InternalData(const QString& name, PageRef page, std::function<void
     Member("TipPl", 0, [](QVariantList&) -> com::Variant { return com::Variant::fromValue(vb::Integer(kInternalPlugin)); });
     Member("Options", 0, [page](QVariantList&) -> com::Variant {
         win::Form& form = page.instance();
+        // A page that no host holds stands on its own: in the middle of the work area, clear of
+        // the main window's menu bar.
+        if (!form.parentWidget()) {
+            const QRect area = win::WorkArea();
+            form.move(area.x() + (area.width() - form.width()) / 2, area.y() + (area.height() - form.height()) / 2);
+        }
         form.Show();
         form.SetVisible(true);
         return {};

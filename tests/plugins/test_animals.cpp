@@ -192,3 +192,20 @@ TEST_F(AnimalsRepaint, TheRepaintCallsAnimalsWhenMainIniSwitchesItOn)
     EXPECT_EQ(on->answered, QStringList{"Plugin"});  // the library took the call without an error
     EXPECT_EQ(canvas.Image(), without);
 }
+
+// The settings window's "Настройка" calls Options alone: the page then stands by itself in the
+// middle of the work area, never over the main window's menu bar at its top.
+TEST_F(AnimalsTest, OptionsWithoutAHostShowsThePageInTheMiddleOfTheWorkArea)
+{
+    win::testing::SetWorkArea(QRect(0, 30, 1024, 708));
+    com::Call(animals, "Options");
+    QWidget* page = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<win::Form*>(w))
+            page = w;
+    win::testing::SetWorkArea(std::nullopt);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parentWidget(), nullptr);
+    EXPECT_EQ(page->geometry().center().x(), QRect(0, 30, 1024, 708).center().x());
+    EXPECT_EQ(page->y(), 30 + (708 - page->height()) / 2);
+}
