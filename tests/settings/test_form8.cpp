@@ -232,7 +232,7 @@ TEST_F(SettingsTest, SettingsOfAPluginWithoutOptionsShowsExactlyTheBoxOf438)
     EXPECT_EQ(box.buttons, win::vbExclamation);
 }
 
-TEST(PluginErrors, EachErrorHasItsText)
+TEST(PluginErrors, EachErrorOfOptionsHasItsText)
 {
     struct Row {
         int number;
@@ -244,7 +244,7 @@ TEST(PluginErrors, EachErrorHasItsText)
         {5, "Invalid procedure call or argument - Не известная Ошибка!"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(PluginErrorText(vb::Error(r.number)), QString::fromUtf8(r.text)) << r.number;
+        EXPECT_EQ(OPTIONS::PluginErrorText(vb::Error(r.number), OPTIONS::PluginCall::Options), QString::fromUtf8(r.text)) << r.number;
 }
 
 TEST_F(SettingsTest, APluginNodeHostsItsPageInPicPropUntilAnotherNodeIsClicked)
