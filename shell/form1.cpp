@@ -133,6 +133,11 @@ void Form1::Command2_Click()
     Form12& viewer = win::DefaultInstance<Form12>();
     viewer.Hide();
     Host(viewer);
+    // Hosted windows may have been moved or closed: place it by those that are shown.
+    const auto shown = [](auto& form) { return form.isVisible() ? form.geometry() : QRect(); };
+    const QRect map = win::IsLoaded<Form3>() ? shown(win::DefaultInstance<Form3>()) : QRect();
+    const QRect panel = win::IsLoaded<Form2>() ? shown(win::DefaultInstance<Form2>()) : QRect();
+    viewer.move(WebCamPlace(Picture1.rect(), map, panel, viewer.size()));
     viewer.Show();
 }
 

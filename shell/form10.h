@@ -38,8 +38,11 @@ public:
     win::Label Label6{&UserControl11};
     win::CommandButton Command2{QStringLiteral("Загрузить Обновление"), &UserControl11};
 
-    // HTTP GET of sUrl: the body as text, "" when the URL cannot be opened. Raises nothing.
-    QString OpenURL(QString sUrl);
+    // HTTP GET of sUrl: the body as text, "" when the URL cannot be opened. Raises nothing. It
+    // needs nothing of the panel, so the settings window's update check uses it unloaded.
+    static QString OpenURL(QString sUrl);
+    // The line that the download failures show after the error's description.
+    static inline const QString kNotConnected = QStringLiteral("........ВЫ НЕ ПОДКЛЮЧЕНЫ К ИНТЕРНЕТУ!......");
     // Fills the table and the date label from MasTemper and TemperDate.
     void ВыводСпискаТемп();
 

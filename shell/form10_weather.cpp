@@ -106,7 +106,7 @@ void Form10::Command2_Click()
         Модуль1::LoadTemper();
         ВыводСпискаТемп();
     } catch (const vb::Error& e) {
-        win::MsgBox(e.Description() + QStringLiteral("\r\n") + QStringLiteral("........ВЫ НЕ ПОДКЛЮЧЕНЫ К ИНТЕРНЕТУ!......"),
+        win::MsgBox(e.Description() + QStringLiteral("\r\n") + kNotConnected,
                     win::vbOKOnly);
     }
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The shell's special folders, by the numbers Windows gives them, on a freedesktop system:
+// 0 the desktop (the XDG desktop folder), 2 the Start menu's programs folder (the user's
+// applications folder, where menus find .desktop launchers) and 26 the user's application-data
+// folder (the XDG data folder). Under a test run (ATLAS_TEST=1) they lie in a folder of the
+// process in the temporary folder instead, so that no test writes the user's own launchers.
+#include <QString>
+
+namespace shell {
+
+inline constexpr int CSIDL_DESKTOP = 0;
+inline constexpr int CSIDL_PROGRAMS = 2;
+inline constexpr int CSIDL_APPDATA = 26;
+
+// The folder's path without a trailing separator, or "" when there is none: another number, or
+// a desktop folder that does not exist. The applications and data folders are made when they
+// are missing, as a fresh account may lack them.
+QString GetSpecFolder(int csidl);
+
+namespace testing {
+// The three folders under root (Desktop, applications, data); an empty root goes back to the
+// usual ones.
+void SetFolderRoot(const QString& root);
+// Takes the desktop away (true) or gives it back, to test a missing folder.
+void SetNoDesktop(bool none);
+}  // namespace testing
+
+}  // namespace shell
