@@ -166,6 +166,8 @@ TEST_F(WebCamViewer, AnEmptyCameraListAppendsAnErrorEachClick)
 TEST_F(WebCamViewer, TheStartPictureFitsAndTheControlsStandInsideTheFrame)
 {
     Open();
+    viewer->Show();
+    EXPECT_EQ(server.Requests("/cam0.jpg"), 0);
     EXPECT_EQ(viewer->Picture1.Picture().Width(), 200);
     EXPECT_EQ(viewer->Picture1.Picture().Height(), 152);
     ExpectFitted();
