@@ -379,6 +379,20 @@ TEST_F(MainWindowTest, WebCamButtonHostsTheViewerAgainAfterItWasClosed)
     EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(MainWindowTest, TheViewerOpensRightOfTheMapWindowAndNeverOverTheControlPanel)
+{
+    Form1& f = Main();
+    f.Command2.click();
+    const QRect viewer = win::DefaultInstance<Form12>().geometry();
+    const QRect map = win::DefaultInstance<Form3>().geometry();
+    const QRect panel = win::DefaultInstance<Form2>().geometry();
+    EXPECT_FALSE(viewer.intersects(panel));
+    EXPECT_LE(viewer.right(), f.Picture1.width() - 1);
+    if (map.right() + 1 + viewer.width() <= f.Picture1.width())
+        EXPECT_GT(viewer.left(), map.right());
+    EXPECT_EQ(viewer.top(), map.top());
+}
+
 TEST_F(MainWindowTest, ClosingUnloadsEveryWindowReleasesTheRegionsAndEndsTheProgram)
 {
     const gdi::HRGN region = gdi::CreateRectRgn(0, 0, 10, 10);
