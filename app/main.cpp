@@ -8,6 +8,8 @@
 int main(int argc, char** argv)
 {
     win::Application app(argc, argv);
+    // A message box without a title of its own shows the program's name.
+    QCoreApplication::setApplicationName(QStringLiteral("Велмира"));
     ConnectMapChooser();
     if (!win::RunGuarded([] { win::DefaultInstance<Form6>().Show(); }))
         return 1;

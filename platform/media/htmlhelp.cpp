@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -180,6 +181,23 @@ private:
     QTextBrowser* page_ = nullptr;
 };
 
+// A new viewer opens over the middle of its owner, kept on the owner's screen, rather than where
+// the window system puts a new window (the top left corner, over the owner's menu).
+void PlaceOver(QWidget* w, const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : w->screen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    QRect r(QPoint(), w->frameGeometry().size());
+    r.moveCenter(owner ? owner->frameGeometry().center() : avail.center());
+    if (!avail.isEmpty()) {
+        r.moveRight(qMin(r.right(), avail.right()));
+        r.moveBottom(qMin(r.bottom(), avail.bottom()));
+        r.moveLeft(qMax(r.left(), avail.left()));
+        r.moveTop(qMax(r.top(), avail.top()));
+    }
+    w->move(r.topLeft());
+}
+
 QPointer<HelpWindow>& viewer()
 {
     static QPointer<HelpWindow> v;
@@ -233,11 +251,14 @@ qint32 HtmlHelpA(qint32 hwndCaller, const QString& pszFile, quint32 uCommand, qi
         owner = owner->window();
     if (viewer() && viewer()->parentWidget() != owner)
         delete viewer().data();
-    if (!viewer())
+    const bool fresh = !viewer();
+    if (fresh)
         viewer() = new HelpWindow(owner);
     HelpWindow* w = viewer();
     w->SetBook(book);
     w->show();
+    if (fresh)
+        PlaceOver(w, owner);  // once shown, so that its frame counts
     w->raise();
     w->activateWindow();
     return win::HandleOf(w);

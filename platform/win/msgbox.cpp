@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -146,6 +147,9 @@ std::unique_ptr<QInputDialog> InputDialog(const QString& prompt, const QString& 
     box->setLabelText(prompt);
     box->setInputMode(QInputDialog::TextInput);
     box->setTextValue(defaultText);
+    // As wide as the system's own input box, so that a region code shows whole in the field.
+    if (auto* field = box->findChild<QLineEdit*>())
+        field->setMinimumWidth(330);
     box->setOkButtonText(captionOf(vbOK));
     box->setCancelButtonText(captionOf(vbCancel));
     return box;

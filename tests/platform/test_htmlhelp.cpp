@@ -4,6 +4,7 @@
 #include "tests/support/files.h"
 
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -122,6 +123,23 @@ TEST_F(HelpViewer, ShowsTheFirstPageAndFollowsLinksBetweenPages)
     EXPECT_EQ(media::HtmlHelpA(win::HandleOf(&owner), dir.filePath("HELP.chm"), media::HH_DISPLAY_TOPIC, 0), h);
     EXPECT_EQ(contents->currentRow(), 0);
     EXPECT_TRUE(win::testing::MessageLog().isEmpty());
+}
+
+// A new viewer opens over the middle of its owner, never over the owner's top left corner
+// (its menu), and stays inside the screen when the owner lies near its edge.
+TEST_F(HelpViewer, OpensOverTheMiddleOfItsOwnerInsideTheScreen)
+{
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.setGeometry(screen);
+    QWidget* viewer = win::WidgetOf(media::HtmlHelpA(win::HandleOf(&owner), Write(dir, kBook), media::HH_DISPLAY_TOPIC, 0));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_LE((viewer->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+
+    delete viewer;
+    owner.setGeometry(screen.right() - 100, screen.bottom() - 100, 80, 80);
+    viewer = win::WidgetOf(media::HtmlHelpA(win::HandleOf(&owner), dir.filePath("HELP.chm"), media::HH_DISPLAY_TOPIC, 0));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(screen.contains(viewer->frameGeometry())) << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y() << " " << viewer->frameGeometry().width() << "x" << viewer->frameGeometry().height() << " in " << screen.width() << "x" << screen.height();
 }
 
 TEST_F(HelpViewer, AFileThatCannotBeReadGetsTheViewersMessage)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,9 @@ TEST_F(MsgBoxTest, RealBoxesAndQtsDialogsShowRussianButtons)
     const QDialogButtonBox* box = input->findChild<QDialogButtonBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(ButtonTexts(box->buttons()), (QStringList{"ОК", "Отмена"}));
+    const QLineEdit* field = input->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_GT(field->width() - 12, field->fontMetrics().horizontalAdvance("OKEAN&1&Индийский океан"));
     input->hide();
 
     ASSERT_TRUE(win::InstallQtTranslations());

@@ -119,7 +119,7 @@ QImage DrawChooser(const LandMask& land)
     p.drawImage(QPointF(28 - logo.width() / 2.0, 334 - logo.height() / 2.0), logo);
     p.setPen(QColor(40, 58, 82));
     p.setFont(Font(12, QFont::Bold));
-    p.drawText(QPointF(44, 333), QStringLiteral("atlasdesk"));
+    p.drawText(QPointF(44, 333), QStringLiteral("Велмира"));
     p.setPen(QColor(82, 98, 120));
     p.setFont(Font(9));
     p.drawText(QPointF(44, 346), QStringLiteral("Tavoro Studio  •  версия 1.0"));

@@ -95,7 +95,7 @@ QImage DrawSplash(const LandMask& land)
     p.drawText(QPointF(30, 66), QStringLiteral("TAVORO STUDIO"));
 
     QPainterPath title;
-    title.addText(QPointF(26, 116), Font("DejaVu Sans", 44, QFont::Bold, 96), QStringLiteral("atlasdesk"));
+    title.addText(QPointF(26, 116), Font("DejaVu Sans", 44, QFont::Bold, 96), QStringLiteral("Велмира"));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 120));
     p.drawPath(title.translated(2, 2));
