@@ -65,6 +65,9 @@ QFont MakeFont(const QString& name, double size, bool bold, bool italic, bool un
     f.setUnderline(underline);
     f.setStrikeOut(strikethru);
     f.setStyleStrategy(QFont::NoAntialias);
+    // Without antialiasing the stand-in fonts' small sizes need full hinting: the lighter
+    // default leaves gaps after some letters ("Аф рика" at 9 px).
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
@@ -143,6 +146,7 @@ void Canvas::SetFont(const QFont& font)
     ink_.reset();
     font_ = font;
     font_.setStyleStrategy(QFont::NoAntialias);
+    font_.setHintingPreference(QFont::PreferFullHinting);
     if (font_.pixelSize() > 0)
         fontSize_ = font_.pixelSize() * 72.0 / 96.0;
     else
