@@ -10,6 +10,7 @@
 #include "platform/vb/strings.h"
 #include "platform/win/application.h"
 #include "platform/win/handles.h"
+#include "platform/win/twips.h"
 #include "platform/win/window.h"
 
 #include <cmath>
@@ -27,8 +28,8 @@ Form11::Form11() : win::Form(win::kFramelessWindow | Qt::Tool)
     setWindowTitle(QStringLiteral("Новый город"));
     // The two pixels outside the movie, inside the rounded shape, take the movie's edge colour.
     look::SetBackColor(*this, QColor(0x5b, 0x74, 0x93));
-    resize(5280 / 15, 3780 / 15);
-    ShockwaveFlash1.setGeometry(0, 0, 5250 / 15, 3750 / 15);
+    resize(win::PixelsX(5280), win::PixelsY(3780));
+    ShockwaveFlash1.setGeometry(win::RectFromTwips(0, 0, 5250, 3750));
     connect(&ShockwaveFlash1, &flash::ShockwaveFlash::FSCommand, this,
             [this](const QString& command, const QString& args) {
                 win::RunGuarded([&] { ShockwaveFlash1_FSCommand(command, args); });

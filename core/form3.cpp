@@ -55,7 +55,7 @@ void AttachToListGor()
 
 Form3::Form3() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
-    resize(10275 / 15, 8745 / 15);
+    resize(win::PixelsX(10275), win::PixelsY(8745));
     JSCAPTION1.SetShowIcon(false);
     // The layout is fixed by the map picture's size: the bar only closes the window.
     JSCAPTION1.SetStyle(skin::CaptionStyle::Fixed);

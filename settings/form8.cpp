@@ -7,6 +7,7 @@
 #include "platform/vb/strings.h"
 #include "platform/vb/textfile.h"
 #include "platform/win/handles.h"
+#include "platform/win/twips.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ Form8::Form8() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Настройки"));
     look::SetBackColor(*this, kGrey);
-    resize(7080 / 15, 5475 / 15);
+    resize(win::PixelsX(7080), win::PixelsY(5475));
     JSCAPTION1.SetStyle(skin::CaptionStyle::Fixed);
     JSCAPTION1.SetShowOnTop(true);
     JSCAPTION1.SetShowIcon(false);

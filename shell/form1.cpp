@@ -29,7 +29,7 @@ Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
     setWindowTitle(QStringLiteral("Tavoro Studio"));
     setFont(gdi::MakeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     look::SetBackColor(*this, QColor(205, 205, 205));
-    resize(12000 / 15, 9000 / 15);
+    resize(win::PixelsX(12000), win::PixelsY(9000));
 
     JSCAPTION1.SetShowOnTop(true);
     JSCAPTION1.SetFontBold(true);

@@ -12,7 +12,7 @@ Form10::Form10() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Инфо - Погода - Plugins"));
     look::SetBackColor(*this, QColor(205, 205, 205));
-    resize(3030 / 15, 6135 / 15);
+    resize(win::PixelsX(3030), win::PixelsY(6135));
     SetTop(75);
     JSCAPTION1.SetStyle(skin::CaptionStyle::Fixed);
     JSCAPTION1.SetShowIcon(false);

@@ -22,7 +22,7 @@ constexpr vb::Single kPictureTop = 1065;  // below the camera list
 // The picture the viewer opens with, before any camera is shown: a camera on the window's grey.
 gdi::Picture StartPicture()
 {
-    QImage image(3000 / 15, 2280 / 15, QImage::Format_RGB32);
+    QImage image(win::PixelsX(3000), win::PixelsY(2280), QImage::Format_RGB32);
     image.fill(QColor(205, 205, 205));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -56,7 +56,7 @@ Form12::Form12() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
     setWindowTitle(QStringLiteral("WEB-камеры"));
     look::SetBackColor(*this, QColor(205, 205, 205));
-    resize(3135 / 15, 3000 / 15);
+    resize(win::PixelsX(3135), win::PixelsY(3000));
     JSCAPTION1.SetStyle(skin::CaptionStyle::Fixed);
     JSCAPTION1.SetShowIcon(false);
 

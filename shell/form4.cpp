@@ -8,6 +8,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "shell/form1.h"
+#include "platform/win/twips.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ Form4::Form4() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Часы"));
     look::SetBackColor(*this, QColor(205, 205, 205));
-    resize(2670 / 15, 2505 / 15);
+    resize(win::PixelsX(2670), win::PixelsY(2505));
     JSCAPTION1.SetStyle(skin::CaptionStyle::Fixed);
     JSCAPTION1.SetShowIcon(false);
     JSCAPTION1.SetCaptionFont(gdi::MakeFont(QStringLiteral("MS Sans Serif"), 8.25));

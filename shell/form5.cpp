@@ -32,7 +32,7 @@ Form5::Form5() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Поиск"));
     look::SetBackColor(*this, QColor(205, 205, 205));
-    resize(7350 / 15, 4710 / 15);
+    resize(win::PixelsX(7350), win::PixelsY(4710));
     JSCAPTION1.SetStyle(skin::CaptionStyle::Sizable);
     JSCAPTION1.SetShowIcon(false);
     JSCAPTION1.SetCaptionFont(gdi::MakeFont(QStringLiteral("MS Sans Serif"), 8.25));
