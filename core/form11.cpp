@@ -94,7 +94,18 @@ void Form11::CheckName()
         ShowError(QStringLiteral("Вы не ввели имя города!!!"));
         return;
     }
+    if (!NameCanBeSaved())
+        return;
     ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 4);
+}
+
+bool Form11::NameCanBeSaved()
+{
+    const QString fault = Модуль1::ListGorFieldFault(ShockwaveFlash1.GetVariable(QStringLiteral("name_goro")));
+    if (fault.isEmpty())
+        return true;
+    ShowError(QStringLiteral("В имени города нельзя использовать %1!").arg(fault));
+    return false;
 }
 
 void Form11::FindZone()
@@ -113,6 +124,8 @@ void Form11::FindZone()
 
 void Form11::AddPlace()
 {
+    if (!NameCanBeSaved())
+        return;
     // A size that is no whole number keeps the wizard open with the size's message, so that
     // nothing half-made is appended.
     vb::Integer size = 0;

@@ -28,6 +28,8 @@ private:
 
     void FillCoordinates();
     void CheckName();
+    // A name that the places list could not keep ("##", a line break) shows in the error box.
+    bool NameCanBeSaved();
     void FindZone();
     void AddPlace();
     void StartDrag();

@@ -35,21 +35,44 @@ void StepSchet(int step) { Schet = vb::CInt(static_cast<vb::Double>(Schet) + ste
 
 }  // namespace
 
+GorodRec ParseListGorLine(const QString& line)
+{
+    const QStringList f = vb::Split(line, QStringLiteral("##"));
+    GorodRec g;
+    g.GorShow = vb::CBool(vb::At(f, 0));
+    g.GorName = vb::At(f, 1);
+    g.GorLat = SingleField(f, 2);
+    g.GorLon = SingleField(f, 3);
+    g.GorPoyas = IntegerField(f, 4);
+    g.GorTemper = vb::At(f, 5);
+    g.GorRazmer = IntegerField(f, 6);
+    g.GorText7 = vb::At(f, 7);
+    return g;
+}
+
+QString FormatListGorLine(const GorodRec& g)
+{
+    const QString sep = QStringLiteral("##");
+    return QStringLiteral("1") + sep + g.GorName + sep + vb::LTrim(vb::Str(g.GorLat)) + sep
+           + vb::LTrim(vb::Str(g.GorLon)) + sep + QString::number(g.GorPoyas) + sep + g.GorTemper + sep
+           + QString::number(g.GorRazmer) + sep + g.GorText7;
+}
+
+QString ListGorFieldFault(const QString& text)
+{
+    if (text.contains(QStringLiteral("##")))
+        return QStringLiteral("\"##\"");
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return QStringLiteral("перевод строки");
+    return QString();
+}
+
 void LoadListGor(const QString& Path)
 {
     MasGor.assign(1, GorodRec{});
     vb::InputFile in(Path);
     while (!in.Eof()) {
-        const QStringList f = vb::Split(in.LineInput(), QStringLiteral("##"));
-        GorodRec& g = MasGor.back();
-        g.GorShow = vb::CBool(vb::At(f, 0));
-        g.GorName = vb::At(f, 1);
-        g.GorLat = SingleField(f, 2);
-        g.GorLon = SingleField(f, 3);
-        g.GorPoyas = IntegerField(f, 4);
-        g.GorTemper = vb::At(f, 5);
-        g.GorRazmer = IntegerField(f, 6);
-        g.GorText7 = vb::At(f, 7);
+        MasGor.back() = ParseListGorLine(in.LineInput());
         MasGor.emplace_back();
     }
     DropSpareEntry(MasGor);
@@ -100,29 +123,72 @@ void AttachAfterGorAdded(const void* key, std::function<void()> step)
     Attach(AfterGorAdded, key, std::move(step));
 }
 
-void SaveListGor(const QString& Path)
+namespace {
+
+// The line reads back as the place it was made of: the texts as they stand, the numbers as the
+// writer rounds them. A place whose text holds "##" or a line break would read back as another.
+bool ReadsBack(const QString& line, const GorodRec& g)
 {
-    const QString sep = QStringLiteral("##");
-    vb::OutputFile out(Path);
-    for (const GorodRec& g : MasGor) {
-        out.Print(QStringLiteral("1") + sep + g.GorName + sep + vb::LTrim(vb::Str(g.GorLat)) + sep
-                  + vb::LTrim(vb::Str(g.GorLon)) + sep + QString::number(g.GorPoyas) + sep + g.GorTemper
-                  + sep + QString::number(g.GorRazmer) + sep + g.GorText7);
+    if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+        return false;
+    try {
+        const GorodRec r = ParseListGorLine(line);
+        return r.GorName == g.GorName && vb::Str(r.GorLat) == vb::Str(g.GorLat)
+               && vb::Str(r.GorLon) == vb::Str(g.GorLon) && r.GorPoyas == g.GorPoyas
+               && r.GorTemper == g.GorTemper && r.GorRazmer == g.GorRazmer && r.GorText7 == g.GorText7;
+    } catch (const vb::Error&) {
+        return false;
     }
-    out.Close();
 }
 
-void LoadTemper()
+TemperBase ReadTemper(vb::InputFile& in)
 {
-    MasTemper.assign(kTemperRows, TemperRec{});
-    vb::InputFile in(vb::ProgramFolder() + QStringLiteral("\\temper.vtem"));
-    for (TemperRec& t : MasTemper) {
+    TemperBase base;
+    base.rows.assign(kTemperRows, TemperRec{});
+    for (TemperRec& t : base.rows) {
         const QStringList f = vb::Split(in.InputItem(), QStringLiteral("/"));
         t.TemGor = vb::At(f, 0);
         t.TemT1 = IntegerField(f, 1);
         t.TemT2 = IntegerField(f, 2);
     }
-    TemperDate = in.InputItem();
+    base.date = in.InputItem();
+    return base;
+}
+
+}  // namespace
+
+void SaveListGor(const QString& Path)
+{
+    QStringList lines;
+    for (const GorodRec& g : MasGor) {
+        lines << FormatListGorLine(g);
+        if (!ReadsBack(lines.back(), g))
+            vb::Raise(5, QStringLiteral("Место \"%1\" нельзя записать в список мест: в его полях не может быть "
+                                        "\"##\" и перевода строки.")
+                             .arg(g.GorName));
+    }
+    vb::OutputFile out(Path);
+    for (const QString& line : lines)
+        out.Print(line);
+    out.Close();
+}
+
+TemperBase ReadTemperText(const QString& text)
+{
+    vb::InputFile in = vb::InputFile::OfText(text);
+    TemperBase base = ReadTemper(in);
+    if (!in.Eof())
+        vb::Raise(5);
+    return base;
+}
+
+void LoadTemper()
+{
+    // Read whole before anything changes: a base that fails half-way leaves the old rows.
+    vb::InputFile in(vb::ProgramFolder() + QStringLiteral("\\temper.vtem"));
+    TemperBase base = ReadTemper(in);
+    MasTemper = std::move(base.rows);
+    TemperDate = base.date;
 }
 
 void LoadWebCams()

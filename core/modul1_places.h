@@ -4,8 +4,12 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace Модуль1 {
+
+struct GorodRec;
+struct TemperRec;
 
 // Runs at the end of every LoadListGor: the clock refills its city list (Form4.ResetListG_CH)
 // and the map window lays itself out (Form3.ЗагрузкаКарты). The windows attach here when they
@@ -19,11 +23,28 @@ void AttachAfterListGor(const void* key, std::function<void()> step);
 inline std::function<void()> AfterGorAdded;
 void AttachAfterGorAdded(const void* key, std::function<void()> step);
 
+// One line of a places list as a place, and a place as the line the writer puts.
+GorodRec ParseListGorLine(const QString& line);
+QString FormatListGorLine(const GorodRec& g);
+// What a typed text holds that a places list cannot keep in a field ("##" or a line break), as
+// the text to name it to the user; empty when the text can be kept.
+QString ListGorFieldFault(const QString& text);
+
 // Fills MasGor from a places list ("##" fields), then runs AfterListGorLoaded.
 void LoadListGor(const QString& Path);
-// Replaces the places list at Path with MasGor, one line per place.
+// Replaces the places list at Path with MasGor, one line per place. A place that would not read
+// back as itself is error 5 (its name in the description) and the file stays as it was.
 void SaveListGor(const QString& Path);
-// Fills MasTemper (0 To 132) and TemperDate from program folder & "\temper.vtem".
+// The weather base's rows and date line as its reader takes them.
+struct TemperBase {
+    std::vector<TemperRec> rows;
+    QString date;
+};
+// The reader over a base's text; raises as the file's reader does, and 5 when anything follows
+// the date line.
+TemperBase ReadTemperText(const QString& text);
+// Fills MasTemper (0 To 132) and TemperDate from program folder & "\temper.vtem"; a base that
+// cannot be read leaves both as they were.
 void LoadTemper();
 // Fills MasWebCam from "Karta\КартаМира\WEBCAMERS.txt" under the current directory.
 void LoadWebCams();

@@ -213,8 +213,8 @@ bool Form1::Save()
         return true;
     try {
         WritePlaceList(name, Rows());
-    } catch (const vb::Error&) {
-        ShowError(QStringLiteral("Не удалось записать файл\n") + name);
+    } catch (const vb::Error& e) {
+        ShowError(e.Number() == 5 ? e.Description() : QStringLiteral("Не удалось записать файл\n") + name);
         return false;
     }
     return true;
@@ -327,6 +327,8 @@ void Form1::keyIZMEN_Click()
 
 void Form1::Command4_Click()
 {
+    if (!FieldsCanBeSaved())
+        return;
     if (QTreeWidgetItem* item = ListView1->SelectedItem()) {
         item->setCheckState(0, Check1->Value() == win::vbChecked ? Qt::Checked : Qt::Unchecked);
         item->setText(0, Text1->Text());
@@ -341,6 +343,22 @@ void Form1::Command4_Click()
             item->setText(4, QString());
     }
     Command2_Click();
+}
+
+bool Form1::FieldsCanBeSaved()
+{
+    const std::pair<win::Label*, win::TextBox*> fields[] = {
+        {Label1, Text1}, {Label2, Text2}, {Label3, Text3}, {Label4, Text4}, {Label6, Text5}};
+    for (const auto& [label, box] : fields) {
+        const QString fault = PlaceFieldFault(box->Text());
+        if (!fault.isEmpty()) {
+            ShowError(QStringLiteral("В поле \"%1\" нельзя использовать %2.")
+                          .arg(label->Caption(), fault));
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void Form1::Command2_Click()

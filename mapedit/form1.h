@@ -65,6 +65,9 @@ public:
     void keyDel_Click();
     void Command3_Click();
     void Command4_Click();
+    // The edit frame's texts can go into the file: otherwise a message names the field and the
+    // character, and the frame stays open.
+    bool FieldsCanBeSaved();
     void Command2_Click();
 
     // The list's rows as the file holds them, and a fresh list of them.

@@ -1,6 +1,7 @@
 #include "mapedit/places_file.h"
 
 #include "platform/vb/convert.h"
+#include "platform/vb/error.h"
 #include "platform/vb/textfile.h"
 
 namespace mapedit {
@@ -47,11 +48,31 @@ QList<PlaceRow> ReadPlaceList(const QString& path)
     return rows;
 }
 
+QString PlaceFieldFault(const QString& text)
+{
+    if (text.contains(QLatin1Char('/')))
+        return QStringLiteral("\"/\"");
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return QStringLiteral("перевод строки");
+    return QString();
+}
+
 void WritePlaceList(const QString& path, const QList<PlaceRow>& rows)
 {
+    QStringList lines;
+    for (const PlaceRow& row : rows) {
+        lines << FormatPlaceLine(row);
+        // The reader splits at every "/" and reads a line a place: a field holding either would
+        // read back as another place.
+        if (lines.back().split(QLatin1Char('/')).size() != 7 || lines.back().contains(QLatin1Char('\r'))
+            || lines.back().contains(QLatin1Char('\n')))
+            vb::Raise(5, QStringLiteral("Место \"%1\" нельзя записать: в его полях не может быть знака \"/\" "
+                                        "и перевода строки.")
+                             .arg(row.name));
+    }
     vb::OutputFile file(path);
-    for (const PlaceRow& row : rows)
-        file.Print(FormatPlaceLine(row));
+    for (const QString& line : lines)
+        file.Print(line);
     file.Close();
 }
 

@@ -28,7 +28,11 @@ QString FormatPlaceLine(const PlaceRow& row);
 // The whole file; empty lines give no row. Raises the file's error (53, 75, ...) and reads
 // nothing when it cannot be read.
 QList<PlaceRow> ReadPlaceList(const QString& path);
-// Replaces the file in one step; raises when it cannot be written, leaving the old file.
+// What a typed field holds that the file cannot keep ("/" or a line break), as the text to name
+// it to the user; empty when the field can be kept.
+QString PlaceFieldFault(const QString& text);
+// Replaces the file in one step; raises when it cannot be written, leaving the old file, and
+// with 5 (the place's name in the description) when a row would not read back as itself.
 void WritePlaceList(const QString& path, const QList<PlaceRow>& rows);
 
 }  // namespace mapedit

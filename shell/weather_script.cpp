@@ -1,5 +1,7 @@
 #include "shell/weather_script.h"
 
+#include "core/modul1.h"
+
 #include "platform/vb/convert.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/error.h"
@@ -23,14 +25,31 @@ QString Piece(const QString& text, int start, int length)
     return vb::Mid(text, start, length);
 }
 
-// The base's reader takes an item that begins with a double quote to the next quote, across
-// lines: a name that puts one at the start of a line would swallow rows, and the next start-up
-// could not read the base.
-bool ReadableName(const QString& name)
+const QRegularExpression& LeadingBlanks()
 {
-    const QStringList lines = name.split(QRegularExpression(QStringLiteral("[\r\n]")));
-    return std::none_of(lines.begin(), lines.end(),
-                        [](const QString& line) { return vb::LTrim(line).startsWith(QLatin1Char('"')); });
+    static const QRegularExpression blanks(QStringLiteral("^[ \t]+"));
+    return blanks;
+}
+
+// The base's reader ends an item at a comma or a line end, takes a quoted one to the next quote
+// and reads Integers: a name with a line break, a comma, a "/" or a leading quote, or a
+// temperature beyond an Integer, would give another base or none, and the next start-up could
+// not read it. Leading blanks are the reader's to skip.
+bool ReadsBack(const QStringList& lines, const Lists& lists)
+{
+    try {
+        const Модуль1::TemperBase base = Модуль1::ReadTemperText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        for (int i = 0; i < kRows; ++i) {
+            const Модуль1::TemperRec& t = base.rows[i];
+            if (t.TemGor != QString(lists.names[i]).remove(LeadingBlanks())
+                || t.TemT1 != vb::CInt(vb::Val(TemperNumber(lists.first[i])))
+                || t.TemT2 != vb::CInt(vb::Val(TemperNumber(lists.second[i]))))
+                return false;
+        }
+        return base.date == lines.back();
+    } catch (const vb::Error&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -72,12 +91,11 @@ QStringList TemperLines(const Lists& lists, const QString& dateLine)
     QStringList lines;
     lines.reserve(kRows + 1);
     const QString slash = QStringLiteral("/");
-    for (int i = 0; i < kRows; ++i) {
-        if (!ReadableName(lists.names[i]))
-            vb::Raise(5);
+    for (int i = 0; i < kRows; ++i)
         lines << lists.names[i] + slash + TemperNumber(lists.first[i]) + slash + TemperNumber(lists.second[i]);
-    }
     lines << dateLine;
+    if (!ReadsBack(lines, lists))
+        vb::Raise(5);
     return lines;
 }
 

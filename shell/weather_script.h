@@ -22,8 +22,9 @@ Lists CutLists(const QString& script);
 QString TemperNumber(const QString& item);
 
 // The 133 row lines of the weather base and the date line after them. Lists shorter than 133
-// items are run-time error 9, and a name that the base's reader could not read back (one that
-// puts a double quote at the start of a line) error 5, so that nothing is written.
+// items are run-time error 9; lines that the base's reader would not read back as the same
+// names, temperatures and date (a name with a line break, a comma, a "/" or a leading double
+// quote, a temperature beyond -32768..32767) error 5, so that nothing is written.
 QStringList TemperLines(const Lists& lists, const QString& dateLine);
 
 // "База Погоды на: " with the current date and time ("27.12.2026 14:05:09").

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <exception>
 
+#include <unistd.h>
+
 namespace vb {
 
 namespace {
@@ -65,11 +67,23 @@ std::atomic<qint64>& failAfter()
 Replaced ReplaceFile(const QString& localPath, const QByteArray& bytes)
 {
     QSaveFile f(localPath);
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in write() itself: QSaveFile does not notice a
+    // failure of the flush inside commit() and would rename the short file over the old one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Replaced::CannotOpen;
     const qint64 limit = failAfter().load();
-    const qint64 n = limit >= 0 ? std::min<qint64>(limit, bytes.size()) : bytes.size();
-    if (f.write(bytes.constData(), n) != bytes.size()) {
+    const qint64 allowed = limit >= 0 ? std::min<qint64>(limit, bytes.size()) : bytes.size();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = done < allowed ? f.write(bytes.constData() + done, allowed - done) : -1;
+        if (n <= 0) {
+            f.cancelWriting();  // the temporary file goes when f does
+            return Replaced::Short;
+        }
+        done += n;
+    }
+    // The data must be on the disk before the rename makes it the file.
+    if (!f.flush() || ::fsync(f.handle()) != 0) {
         f.cancelWriting();
         return Replaced::Short;
     }
@@ -95,6 +109,13 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes)
 void WriteAllText(const QString& path, const QString& text) { WriteAllBytes(path, EncodeCp1251(text)); }
 
 InputFile::InputFile(const QString& path) : path_(path), text_(ReadAllText(path)) {}
+
+InputFile InputFile::OfText(const QString& text)
+{
+    InputFile in;
+    in.text_ = text;
+    return in;
+}
 
 QString InputFile::LineInput()
 {

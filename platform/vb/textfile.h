@@ -15,6 +15,8 @@ namespace vb {
 class InputFile {
 public:
     explicit InputFile(const QString& path);
+    // The same reader over a text in memory: a writer reads back what it is about to write.
+    static InputFile OfText(const QString& text);
 
     // Line Input #: the text up to CR LF, CR or LF; at the end of the file raises 62.
     QString LineInput();
@@ -27,6 +29,7 @@ public:
     Long Lof() const { return static_cast<Long>(text_.size()); }
 
 private:
+    InputFile() = default;
     QString path_;
     QString text_;
     qsizetype pos_ = 0;
@@ -61,7 +64,10 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes);
 // How replacing a file whole went; the old file stays as it was unless the result is Done.
 enum class Replaced { Done, CannotOpen, Short, CannotCommit };
 // The one routine under every writer that replaces a file: the bytes go to a temporary file of
-// the same folder, which is then renamed over the old one. The path is a local one (mapped).
+// the same folder, every write checked, synced to the disk, and only then renamed over the old
+// one; on any failure the temporary file is removed and the old file stays whole. Short is a
+// write that did not go through (a full disk: 61 for the text writers). The path is a local one
+// (mapped).
 Replaced ReplaceFile(const QString& localPath, const QByteArray& bytes);
 
 namespace testing {
