@@ -1,7 +1,9 @@
 #include "settings/updates.h"
 
 #include "platform/net/hosts.h"
+#include "platform/net/http.h"
 #include "platform/net/inet.h"
+#include "platform/net/wininet.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/error.h"
 #include "platform/vb/paths.h"
@@ -15,25 +17,50 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 namespace updates {
 
 namespace {
 
-// The path with its links resolved as far as it exists; the rest, not there yet, as written.
-QString Resolved(const QString& path)
+constexpr int kMaxLinks = 40;  // as the system's own bound on a chain of links
+
+// An absolute path with every link on it resolved, dangling ones included (whose targets are
+// not there yet), as the write would follow them; lastIsLink tells whether its last step was a
+// link. "" for a chain of links that does not end.
+QString ResolveLinks(const QString& absolute, bool& lastIsLink)
 {
-    QString existing = path;
-    QString rest;
-    while (!QFileInfo::exists(existing)) {
-        const QFileInfo fi(existing);
-        const QString parent = fi.path();
-        if (parent == existing)
-            return path;
-        rest = rest.isEmpty() ? fi.fileName() : fi.fileName() + QLatin1Char('/') + rest;
-        existing = parent;
+    QStringList pending = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString done;  // resolved so far, no link in it; "" is the root
+    int links = 0;
+    lastIsLink = false;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeFirst();
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            done = done.left(std::max<qsizetype>(done.lastIndexOf(QLatin1Char('/')), 0));
+            continue;
+        }
+        const QString next = done + QLatin1Char('/') + part;
+        std::error_code error;
+        const std::filesystem::path target =
+            std::filesystem::read_symlink(QFile::encodeName(next).toStdString(), error);
+        if (error) {  // no link (or nothing there yet): the step stands as written
+            done = next;
+            continue;
+        }
+        if (++links > kMaxLinks)
+            return QString();
+        lastIsLink = pending.isEmpty();
+        const QString to = QFile::decodeName(QByteArray::fromStdString(target.string()));
+        pending = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+        if (to.startsWith(QLatin1Char('/')))
+            done.clear();
     }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return rest.isEmpty() ? canonical : canonical + QLatin1Char('/') + rest;
+    return done.isEmpty() ? QStringLiteral("/") : done;
 }
 
 }  // namespace
@@ -47,8 +74,10 @@ QString SafeLocalPath(const QString& path)
     if (mapped.isEmpty() || QDir::isAbsolutePath(mapped) || drive.match(mapped).hasMatch())
         return QString();
     const QString root = QFileInfo(vb::ProgramFolder()).canonicalFilePath();
-    const QString local = Resolved(QDir::cleanPath(vb::CurDir() + QLatin1Char('/') + mapped));
-    if (root.isEmpty() || !local.startsWith(root + QLatin1Char('/')))
+    bool lastIsLink = false;
+    const QString local = ResolveLinks(vb::CurDir() + QLatin1Char('/') + mapped, lastIsLink);
+    // A link as the file itself would be written through, wherever it points.
+    if (root.isEmpty() || local.isEmpty() || lastIsLink || !local.startsWith(root + QLatin1Char('/')))
         return QString();
     return local;
 }
@@ -71,7 +100,11 @@ void ListUpdates(const QStringList& fields, win::ListBox& list)
 void CheckUpdates(QStringList& masUpdate, win::ListBox& list)
 {
     try {
-        masUpdate = vb::Split(Form10::OpenURL(UpListUrl()), QStringLiteral("|"));
+        const QString body = Form10::OpenURL(UpListUrl());
+        // A server that cannot be reached is said so, rather than shown as an empty list.
+        if (body.isEmpty() && net::LastOpenUrlOutcome() != net::Outcome::Ok)
+            net::RaiseTransferError(net::LastOpenUrlOutcome());
+        masUpdate = vb::Split(body, QStringLiteral("|"));
         list.Clear();
         ListUpdates(masUpdate, list);
     } catch (const vb::Error& e) {
@@ -81,6 +114,7 @@ void CheckUpdates(QStringList& masUpdate, win::ListBox& list)
 
 void DownloadUpdate(QStringList& masUpdate, win::ListBox& list, net::Inet& inet)
 {
+    bool requested = false;
     try {
         const qsizetype k = list.ListIndex();
         const QString url = vb::At(masUpdate, 4 * k + 3);
@@ -95,12 +129,19 @@ void DownloadUpdate(QStringList& masUpdate, win::ListBox& list, net::Inet& inet)
         }
         win::MsgBox(url, win::vbOKOnly);
         inet.Cancel();
+        requested = true;
         const QByteArray bytes = inet.OpenURL(url);
         if (!bytes.isEmpty())
             vb::WriteAllBytes(local, bytes);
         CheckUpdates(masUpdate, list);
     } catch (const vb::Error&) {
         inet.Cancel();
+        // The download is silent but for an error page, which the user must hear of: it is
+        // not the update, and the installed file stays as it was.
+        if (requested && inet.ResponseCode() >= 400)
+            win::MsgBox(QStringLiteral("Обновление не загружено: сервер ответил \"") + inet.ResponseInfo()
+                            + QStringLiteral("\"."),
+                        win::vbOKOnly);
     }
 }
 

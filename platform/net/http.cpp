@@ -1,9 +1,13 @@
 #include "platform/net/http.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <curl/curl.h>
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace net {
 
@@ -35,10 +39,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-size_t OnHeader(char*, size_t size, size_t count, void* user)
+size_t OnHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<Transfer*>(user);
     t->response.answered = true;
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+    if (line.startsWith("HTTP/"))
+        t->response.statusLine = QString::fromLatin1(line.mid(line.indexOf(' ') + 1)).left(200);
     t->lastByte = Transfer::Clock::now();
     return size * count;
 }
@@ -96,6 +103,28 @@ Outcome OutcomeOf(CURLcode code, const Transfer& t)
     }
 }
 
+// Runs the transfer. On the user-interface thread it runs on a thread of its own while this one
+// goes on with paint events and timers, so that the windows do not freeze while a server is slow;
+// user input waits for the end, so that no second action starts in the middle of this one.
+CURLcode Perform(CURL* h)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return curl_easy_perform(h);
+    CURLcode code = CURLE_OK;
+    QEventLoop loop;
+    std::thread worker([&] {
+        code = curl_easy_perform(h);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    struct Join {
+        std::thread& t;
+        ~Join() { t.join(); }
+    } join{worker};
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return code;
+}
+
 }  // namespace
 
 Timeouts CurrentTimeouts() { return timeouts; }
@@ -131,6 +160,9 @@ Response Get(const Request& request)
     curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.c_str());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connectMs));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.totalMs));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(timeouts.minBytesPerSecond));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.lowSpeedSeconds));
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBody));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
@@ -147,7 +179,10 @@ Response Get(const Request& request)
         curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
     }
     t.lastByte = Transfer::Clock::now();
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = Perform(h);
+    long status = 0;
+    if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        t.response.status = static_cast<int>(status);
     t.response.outcome = t.tooBig ? Outcome::Failed : OutcomeOf(code, t);
     return t.response;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // One blocking HTTP GET with libcurl, under WinINet's calls and the Internet transfer control.
 // The callers wait on the user-interface thread, so no server may hold them for ever: a
-// connection that is not made within the connect time-out, or a transfer that receives nothing
-// for the stall time-out, ends as a failure. Only http and https are fetched (redirects too),
-// bodies are bounded, and requests to this computer never go through a proxy.
+// connection that is not made within the connect time-out, a transfer that receives nothing
+// for the stall time-out, one that stays below the minimum speed, and one that is not done
+// within the total time limit, each end as a failure. While a request made on that thread
+// waits, the windows go on painting and the timers ticking (user input waits until it ends).
+// Only http and https are fetched (redirects too), bodies are bounded, and requests to this
+// computer never go through a proxy.
 #include <QByteArray>
 #include <QString>
 #include <atomic>
@@ -13,6 +16,10 @@ namespace net {
 struct Timeouts {
     int connectMs = 15000;
     int stallMs = 60000;  // no byte received for this long
+    int totalMs = 60000;  // the whole request, however the bytes come
+    // Slower than this many bytes a second over lowSpeedSeconds is a time-out too.
+    int minBytesPerSecond = 100;
+    int lowSpeedSeconds = 20;
 };
 Timeouts CurrentTimeouts();
 // Tests shorten them so that a silent server costs a second, not a minute.
@@ -34,7 +41,10 @@ enum class Outcome {
 struct Response {
     Outcome outcome = Outcome::Failed;
     bool answered = false;  // the server sent a status line
+    int status = 0;         // the HTTP status of the last answer (after redirects)
+    QString statusLine;     // that answer's status line without the version ("404 Not Found")
     QByteArray body;        // what came, also when the transfer failed later
+    bool IsHttpError() const { return status >= 400; }
 };
 
 struct Request {

@@ -6,9 +6,7 @@
 
 namespace net {
 
-namespace {
-
-[[noreturn]] void RaiseFor(Outcome outcome)
+[[noreturn]] void RaiseTransferError(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::BadUrl:
@@ -22,8 +20,6 @@ namespace {
     }
 }
 
-}  // namespace
-
 QByteArray Inet::OpenURL(const QString& url)
 {
     if (executing_)
@@ -34,12 +30,19 @@ QByteArray Inet::OpenURL(const QString& url)
     request.url = url;
     request.agent = AgentName();
     request.cancel = &cancel_;
+    responseCode_ = 0;
+    responseInfo_.clear();
     const Response response = Get(request);
     executing_ = false;
+    responseCode_ = response.status;
+    responseInfo_ = response.statusLine;
     if (response.outcome == Outcome::Cancelled)
         return {};
     if (response.outcome != Outcome::Ok)
-        RaiseFor(response.outcome);
+        RaiseTransferError(response.outcome);
+    // An error page is no file: whoever writes the body to one must keep the old file.
+    if (response.IsHttpError())
+        vb::Raise(35756, QStringLiteral("Request to server failed: HTTP ") + response.statusLine);
     return response.body;
 }
 

@@ -22,6 +22,7 @@ struct OpenUrl {
 };
 
 std::map<HINTERNET, std::variant<Session, OpenUrl>> handles;
+Outcome lastOpen = Outcome::Ok;
 HINTERNET nextHandle = 0xCC0000;
 
 HINTERNET NewHandle(std::variant<Session, OpenUrl> entry)
@@ -51,6 +52,7 @@ HINTERNET InternetOpenUrlA(HINTERNET hInternet, const QString& lpszUrl, const QS
                            vb::Long dwFlags, vb::Long)
 {
     const Session* session = Find<Session>(hInternet);
+    lastOpen = Outcome::Failed;
     if (!session)
         return 0;
     Request request;
@@ -58,6 +60,7 @@ HINTERNET InternetOpenUrlA(HINTERNET hInternet, const QString& lpszUrl, const QS
     request.agent = session->agent;
     request.reload = (dwFlags & INTERNET_FLAG_RELOAD) != 0;
     Response response = Get(request);
+    lastOpen = response.outcome;
     if (!response.answered)
         return 0;
     // A transfer cut short still hands out what came before the failure.
@@ -79,6 +82,8 @@ vb::Boolean InternetReadFile(HINTERNET hFile, char* lpBuffer, vb::Long dwNumberO
 }
 
 vb::Boolean InternetCloseHandle(HINTERNET hInet) { return handles.erase(hInet) > 0; }
+
+Outcome LastOpenUrlOutcome() { return lastOpen; }
 
 namespace testing {
 int OpenHandles() { return static_cast<int>(handles.size()); }

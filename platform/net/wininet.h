@@ -28,6 +28,11 @@ vb::Boolean InternetReadFile(HINTERNET hFile, char* lpBuffer, vb::Long dwNumberO
                              vb::Long& lNumberOfBytesRead);
 vb::Boolean InternetCloseHandle(HINTERNET hInet);
 
+enum class Outcome;
+// How the last InternetOpenUrlA went, as the program would ask GetLastError: a caller that got
+// no text can tell a server that could not be reached from an empty answer.
+Outcome LastOpenUrlOutcome();
+
 namespace testing {
 int OpenHandles();  // handles not closed yet
 }

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,7 +135,11 @@ TEST_F(NetTest, TheTransferControlReturnsTheBodyAsBytes)
 TEST_F(NetTest, AFailedTransferIsTheControlsRunTimeError)
 {
     server.Hang("/silent");
+    server.Trickle("/trickle", 100);
     server.Serve("/ok", "ok");
+    server.Serve("/missing", "<html>404 Not Found</html>", 404);
+    server.Serve("/broken", "<html>500</html>", 500);
+    net::SetTimeouts({2000, 1000, 1500});
     const testsupport::RefusingHost refusing;
     net::Inet inet;
     const struct {
@@ -143,6 +148,9 @@ TEST_F(NetTest, AFailedTransferIsTheControlsRunTimeError)
     } cases[] = {
         {"http://" + refusing.Host() + "/x", 35754},
         {server.Url("/silent"), 35761},
+        {server.Url("/trickle"), 35761},  // a byte every 100 ms, past the total limit
+        {server.Url("/missing"), 35756},  // an error page is no body
+        {server.Url("/broken"), 35756},
         {"file:///etc/hostname", 35752},
         {"no scheme at all", 35752},
     };
@@ -151,6 +159,58 @@ TEST_F(NetTest, AFailedTransferIsTheControlsRunTimeError)
         EXPECT_FALSE(inet.StillExecuting());
     }
     EXPECT_EQ(inet.OpenURL(server.Url("/ok")), "ok");
+}
+
+TEST_F(NetTest, TheControlNamesTheStatusOfAnErrorPage)
+{
+    server.Serve("/missing", "<html>404 Not Found</html>", 404);
+    net::Inet inet;
+    QString description;
+    try {
+        inet.OpenURL(server.Url("/missing"));
+    } catch (const vb::Error& e) {
+        description = e.Description();
+    }
+    EXPECT_TRUE(description.contains("404 Not Found")) << description.toStdString();
+    EXPECT_EQ(inet.ResponseCode(), 404);
+    EXPECT_EQ(inet.ResponseInfo(), "404 Not Found");
+    server.Serve("/ok", "ok");
+    EXPECT_EQ(inet.OpenURL(server.Url("/ok")), "ok");
+    EXPECT_EQ(inet.ResponseCode(), 200);
+}
+
+TEST_F(NetTest, ATransferThatTricklesEndsAtTheTotalLimitOrBelowTheMinimumSpeed)
+{
+    server.Trickle("/trickle", 100);  // ten bytes a second, never silent for the stall time-out
+    struct Case {
+        const char* name;
+        net::Timeouts limits;
+    } cases[] = {
+        {"total limit", {2000, 1000, 1500, 0, 1}},
+        {"minimum speed", {2000, 1000, 60000, 100, 1}},
+    };
+    for (const Case& c : cases) {
+        net::SetTimeouts(c.limits);
+        net::Request request;
+        request.url = server.Url("/trickle");
+        const net::Response r = net::Get(request);
+        EXPECT_EQ(r.outcome, net::Outcome::TimedOut) << c.name;
+        EXPECT_TRUE(r.answered) << c.name;
+        EXPECT_FALSE(r.body.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(NetTest, TimersGoOnWhileARequestWaits)
+{
+    server.Hang("/silent");
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(20);
+    net::Request request;
+    request.url = server.Url("/silent");
+    EXPECT_EQ(net::Get(request).outcome, net::Outcome::TimedOut);
+    EXPECT_GE(ticks, 5) << "the stall time-out is 1000 ms";
 }
 
 }  // namespace

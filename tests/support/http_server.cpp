@@ -102,6 +102,21 @@ void LocalHttpServer::Hang(const QString& path)
     });
 }
 
+void LocalHttpServer::Trickle(const QString& path, int intervalMs)
+{
+    state_->Route(path.toStdString(), [s = state_.get(), intervalMs](httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [s, intervalMs](size_t, httplib::DataSink& sink) {
+            std::unique_lock<std::mutex> lock(s->mutex);
+            if (s->released.wait_for(lock, std::chrono::milliseconds(intervalMs), [s] { return s->stopping; })) {
+                sink.done();
+                return true;
+            }
+            lock.unlock();
+            return sink.write("x", 1);
+        });
+    });
+}
+
 int LocalHttpServer::Requests(const QString& path) const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);

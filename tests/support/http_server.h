@@ -1,7 +1,7 @@
 #pragma once
 // A local HTTP server for the download tests, on 127.0.0.1 and a free port, answering from its
 // own thread. Paths serve fixed bodies, or hang: they accept the request and send nothing until
-// the server stops. Nothing here reaches any other address.
+// the server stops, or trickle a byte at a time. Nothing here reaches any other address.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -23,6 +23,8 @@ public:
     void Serve(const QString& path, const QByteArray& body, int status = 200);
     void Redirect(const QString& path, const QString& to);
     void Hang(const QString& path);
+    // Answers 200 and then sends one byte every intervalMs until the server stops.
+    void Trickle(const QString& path, int intervalMs);
     // How many requests came for the path.
     int Requests(const QString& path) const;
 
