@@ -101,8 +101,9 @@ void CheckUpdates(QStringList& masUpdate, win::ListBox& list)
 {
     try {
         const QString body = Form10::OpenURL(UpListUrl());
-        // A server that cannot be reached is said so, rather than shown as an empty list.
-        if (body.isEmpty() && net::LastOpenUrlOutcome() != net::Outcome::Ok)
+        // A server that cannot be reached is said so, rather than shown as an empty list, and a
+        // list cut short by a time-out is no list.
+        if (net::LastOpenUrlOutcome() != net::Outcome::Ok)
             net::RaiseTransferError(net::LastOpenUrlOutcome());
         masUpdate = vb::Split(body, QStringLiteral("|"));
         list.Clear();

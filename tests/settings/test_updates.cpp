@@ -4,6 +4,7 @@
 #include "platform/net/http.h"
 #include "platform/net/inet.h"
 #include "platform/vb/cp1251.h"
+#include "platform/vb/error.h"
 #include "platform/vb/paths.h"
 #include "platform/win/controls/listbox.h"
 #include "platform/win/msgbox.h"
@@ -113,14 +114,14 @@ TEST_F(UpdatePage, AnEmptyBodyEmptiesTheListSilently)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(UpdatePage, AnUnreachableServerGivesAnEmptyList)
+TEST_F(UpdatePage, AnUnreachableServerKeepsTheListAndSaysSo)
 {
     testsupport::RefusingHost refusing;
     net::SetUpdateHost(refusing.Host());
     list.AddItem("старое");
     Check();
-    EXPECT_TRUE(Entries().isEmpty());
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(Entries(), QStringList{"старое"});
+    EXPECT_EQ(Messages().size(), 1);
 }
 
 TEST_F(UpdatePage, ADownloadWritesTheFileAndChecksAgain)
@@ -189,8 +190,15 @@ TEST_F(UpdatePage, APathOutsideTheProgramFolderIsListedAndRefused)
 {
     QTemporaryDir outside;
     ASSERT_TRUE(QFile::link(outside.path(), folder.FilePath("out")));
+    // A link whose target is not there yet, and one that points inside: the write would follow
+    // either.
+    ASSERT_TRUE(QFile::link(outside.filePath("evil.txt"), folder.FilePath("dangling.txt")));
+    ASSERT_TRUE(QFile::link(outside.path() + "/gone", folder.FilePath("gone")));
+    ASSERT_TRUE(folder.WriteBytes("inside.txt", "own"));
+    ASSERT_TRUE(QFile::link(folder.FilePath("inside.txt"), folder.FilePath("alias.txt")));
     const QString paths[] = {"..\\evil.txt", "Plugins\\..\\..\\evil.txt", outside.filePath("evil.txt"),
-                             "C:\\evil.txt", "out\\evil.txt", ""};
+                             "C:\\evil.txt", "out\\evil.txt", "", "dangling.txt", "gone\\evil.txt",
+                             "alias.txt"};
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         win::testing::Clear();
@@ -204,6 +212,60 @@ TEST_F(UpdatePage, APathOutsideTheProgramFolderIsListedAndRefused)
         EXPECT_EQ(server.Requests("/evil"), 0);
         EXPECT_FALSE(QFile::exists(outside.filePath("evil.txt")));
         EXPECT_FALSE(QFile::exists(QDir(folder.Path()).filePath("../evil.txt")));
+        EXPECT_EQ(folder.ReadText("inside.txt"), "own");
+    }
+}
+
+TEST_F(UpdatePage, AnErrorPageIsNeverInstalled)
+{
+    const struct {
+        int status;
+        const char* info;
+    } cases[] = {{404, "404 Not Found"}, {500, "500 Internal Server Error"}};
+    ASSERT_TRUE(folder.WriteBytes("Plugins/Moon.dll", "library"));
+    for (const auto& c : cases) {
+        win::testing::Clear();
+        server.Serve("/m", "<html>error page</html>", c.status);
+        ServeList("Луна|Plugins\\Moon.dll|7|" + server.Url("/m").toUtf8());
+        Check();
+        ASSERT_EQ(Entries(), QStringList{"Луна  - Установлен"}) << c.status;
+        Download(0);
+        EXPECT_EQ(folder.ReadText("Plugins/Moon.dll"), "library") << c.status;
+        ASSERT_EQ(Messages().size(), 2) << c.status;  // the URL, then the failure
+        EXPECT_TRUE(Messages()[1].contains(c.info)) << Messages()[1].toStdString();
+        EXPECT_EQ(Entries(), QStringList{"Луна  - Установлен"}) << c.status;
+    }
+    EXPECT_TRUE(QDir(folder.FilePath("Plugins")).entryList(QDir::Files | QDir::Hidden) == QStringList{"Moon.dll"});
+}
+
+TEST_F(UpdatePage, ACheckWithoutAServerEndsInItsMessage)
+{
+    const auto descriptionOf = [](net::Outcome outcome) {
+        try {
+            net::RaiseTransferError(outcome);
+        } catch (const vb::Error& e) {
+            return e.Description();
+        }
+        return QString();
+    };
+    const testsupport::RefusingHost refusing;
+    server.Trickle("/slow/tvr/uplist.php", 100);
+    net::SetTimeouts({2000, 1000, 1500});
+    const struct {
+        const char* name;
+        QString host;
+        net::Outcome outcome;
+    } cases[] = {
+        {"nothing listens", refusing.Host(), net::Outcome::CannotConnect},
+        {"a list that never ends", server.Host() + "/slow", net::Outcome::TimedOut},
+    };
+    for (const auto& c : cases) {
+        win::testing::Clear();
+        list.Clear();
+        list.AddItem("прежнее");
+        net::SetUpdateHost(c.host);
+        Check();
+        EXPECT_EQ(Messages(), QStringList{descriptionOf(c.outcome) + kNotConnected}) << c.name;
     }
 }
 

@@ -143,13 +143,27 @@ TEST_F(WebCamViewer, ErrorsEndTheStatusText)
 TEST_F(WebCamViewer, AFailedTransferKeepsTheCache)
 {
     testsupport::RefusingHost refusing;
-    Модуль1::MasWebCam[0].CamURL = QStringList{"http://" + refusing.Host() + "/cam0.jpg"};
+    server.Serve("/gone.jpg", "<html>404 Not Found</html>", 404);
+    server.Serve("/broken.jpg", "<html>500</html>", 500);
+    const struct {
+        QString url;
+        QString named;  // what the status text must name
+    } cases[] = {
+        {"http://" + refusing.Host() + "/cam0.jpg", ""},
+        {server.Url("/gone.jpg"), "404 Not Found"},  // an error page is no picture
+        {server.Url("/broken.jpg"), "500"},
+    };
     const QByteArray cached = Jpeg(40, 30, Qt::gray);
     ASSERT_TRUE(folder.WriteBytes("WebCam/tempcam.jpg", cached));
-    Open();
-    viewer->Command1_Click();
-    EXPECT_TRUE(viewer->Text1.Text().startsWith("Кремль:ERR:")) << viewer->Text1.Text().toStdString();
-    EXPECT_EQ(Cache("tempcam.jpg"), cached);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        Модуль1::MasWebCam[0].CamURL = QStringList{c.url};
+        Open();
+        viewer->Command1_Click();
+        EXPECT_TRUE(viewer->Text1.Text().startsWith("Кремль:ERR:")) << viewer->Text1.Text().toStdString();
+        EXPECT_TRUE(viewer->Text1.Text().contains(c.named)) << viewer->Text1.Text().toStdString();
+        EXPECT_EQ(Cache("tempcam.jpg"), cached);
+    }
 }
 
 TEST_F(WebCamViewer, AnEmptyCameraListAppendsAnErrorEachClick)
