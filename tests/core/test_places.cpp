@@ -190,6 +190,36 @@ TEST_F(Places, SaveListGorOnAFullDiskRaises61AndKeepsTheOldList)
     EXPECT_EQ(vb::ReadAllBytes(folder_.FilePath("list.txt")), before);
 }
 
+TEST_F(Places, SaveListGorRefusesAPlaceThatWouldNotReadBackAndKeepsTheOldList)
+{
+    ASSERT_TRUE(folder_.WriteLines("list.txt", {"1##старое##1##2##3####1##"}));
+    const QByteArray before = vb::ReadAllBytes(folder_.FilePath("list.txt"));
+    const GorodRec good{true, "Москва", 55.75f, 37.62f, 3, "", 1, ""};
+    struct Row {
+        const char* name;
+        GorodRec place;
+    };
+    const Row rows[] = {
+        {"separator in the name", {true, "Нью##Йорк", 40.7f, -74, -5, "", 1, ""}},
+        {"line break in the name", {true, "Арх\r\nСевер", 64.5f, 40.5f, 3, "", 1, ""}},
+        {"lone line feed", {true, "Арх\nСевер", 64.5f, 40.5f, 3, "", 1, ""}},
+        {"separator in the weather row", {true, "Рим", 41.9f, 12.5f, 1, "1##2", 1, ""}},
+        {"separator in the further text", {true, "Рим", 41.9f, 12.5f, 1, "", 1, "a##b"}},
+    };
+    for (const Row& r : rows) {
+        MasGor = {good, r.place};
+        QString description;
+        try {
+            SaveListGor(folder_.FilePath("list.txt"));
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), 5) << r.name;
+            description = e.Description();
+        }
+        EXPECT_TRUE(description.contains(r.place.GorName)) << r.name;
+        EXPECT_EQ(vb::ReadAllBytes(folder_.FilePath("list.txt")), before) << r.name;
+    }
+}
+
 TEST_F(Places, SaveListGorIntoAMissingFolderRaises76)
 {
     MasGor = {{true, "A", 1, 2, 3, "", 1, ""}};
@@ -238,9 +268,16 @@ TEST_F(Places, MalformedWeatherBaseRaises)
         {"temperature out of Integer", with(5, "Город/ 1/ 99999"), 6},
         {"comma in a name starts another item", with(5, "Нью,Йорк/ 1/ 2"), 9},
     };
+    // A base that fails leaves the rows and the date read before, whole.
+    Write("temper.vtem", with(0, "Прежний/ 1/ 2"));
+    LoadTemper();
     for (const Row& r : rows) {
         Write("temper.vtem", r.lines);
         EXPECT_EQ(VbErrorOf([] { LoadTemper(); }), r.error) << r.name;
+        ASSERT_EQ(MasTemper.size(), 133u) << r.name;
+        EXPECT_EQ(MasTemper[0].TemGor, "Прежний") << r.name;
+        EXPECT_EQ(MasTemper[5].TemGor, "Город5") << r.name;
+        EXPECT_EQ(TemperDate, date) << r.name;
     }
     QFile::remove(folder_.FilePath("temper.vtem"));
     EXPECT_EQ(VbErrorOf([] { LoadTemper(); }), 53);

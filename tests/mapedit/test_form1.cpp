@@ -254,6 +254,53 @@ TEST_F(EditorWindow, OkStoresTheWeatherRowOfTheChosenEntry)
     }
 }
 
+TEST_F(EditorWindow, OkRefusesAFieldTheFileCannotKeepAndNamesIt)
+{
+    Open("a.txt");
+    const QString before = folder.ReadText("a.txt");
+    const struct {
+        win::TextBox* Form1::*box;
+        const char* typed;
+        const char* field;
+        const char* named;
+    } cases[] = {
+        {&Form1::Text1, "Arkh/North", "Название:", "\"/\""},
+        {&Form1::Text2, "54/2", "Широта:", "\"/\""},
+        {&Form1::Text4, "+3/", "Час. Пояс:", "\"/\""},
+        {&Form1::Text5, "2/1", "Разм.:", "\"/\""},
+        {&Form1::Text1, "Тула\nСевер", "Название:", "перевод строки"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        win::testing::Clear();
+        Select(1);
+        form.keyIZMEN_Click();
+        (form.*c.box)->SetText(QString::fromUtf8(c.typed));
+        form.Command4_Click();
+        ASSERT_EQ(win::testing::MessageLog().size(), 1);
+        const QString text = win::testing::MessageLog()[0].prompt;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.field)) && text.contains(QString::fromUtf8(c.named)))
+            << text.toStdString();
+        EXPECT_TRUE(form.Frame1->Visible());
+        EXPECT_EQ(form.Rows()[1].name, "Тула");
+        form.Command2_Click();
+    }
+    form.Command1_Click();
+    EXPECT_EQ(folder.ReadText("a.txt"), before);
+}
+
+TEST_F(EditorWindow, ASaveOfARowThatWouldNotReadBackNamesThePlaceAndKeepsTheFile)
+{
+    Open("a.txt");
+    const QString before = folder.ReadText("a.txt");
+    form.ListView1->topLevelItem(0)->setText(0, "Arkh/North");
+    win::testing::Clear();
+    form.Command1_Click();
+    ASSERT_EQ(win::testing::MessageLog().size(), 1);
+    EXPECT_TRUE(win::testing::MessageLog()[0].prompt.contains("Arkh/North"));
+    EXPECT_EQ(folder.ReadText("a.txt"), before);
+}
+
 TEST_F(EditorWindow, OkWritesTheFrameIntoTheRowAsTyped)
 {
     Open("a.txt");

@@ -6,6 +6,7 @@
 #include "platform/net/hosts.h"
 #include "platform/net/http.h"
 #include "platform/vb/clock.h"
+#include "platform/vb/error.h"
 #include "platform/win/msgbox.h"
 #include "shell/form10.h"
 #include "tests/support/delivered.h"
@@ -158,6 +159,12 @@ TEST_F(WeatherPage, AFailedDownloadShowsTheErrorAndKeepsTheOldBase)
     quoted.names[7] = " \"Владивосток";
     WeatherFixture huge = FixtureWeather();
     huge.first[9] = "1e999";
+    WeatherFixture broken = FixtureWeather();
+    broken.names[5] = "Благо\r\nвещенск";
+    WeatherFixture wide = FixtureWeather();
+    wide.first[9] = "40000";
+    WeatherFixture below = FixtureWeather();
+    below.second[20] = "-32769";
     QByteArray noMarker = WeatherScript(FixtureWeather());
     noMarker.replace("document.write('<TABLE", "document.write('<table");
     QByteArray outOfOrder = WeatherScript(FixtureWeather());
@@ -175,10 +182,23 @@ TEST_F(WeatherPage, AFailedDownloadShowsTheErrorAndKeepsTheOldBase)
         {"132 names", WeatherScript(Without(132)), "Subscript out of range"},
         {"a name the base could not read back", WeatherScript(quoted), "Invalid procedure call or argument"},
         {"a temperature beyond any number", WeatherScript(huge), "Overflow"},
+        // The base's reader would give other rows, or fail at the next start-up.
+        {"a name with a line break", WeatherScript(broken), vb::StandardDescription(5)},
+        {"133 names, the last with the script's tail", WeatherScript(Without(133)), vb::StandardDescription(5)},
+        {"a temperature beyond an Integer", WeatherScript(wide), vb::StandardDescription(5)},
+        {"a temperature below an Integer", WeatherScript(below), vb::StandardDescription(5)},
     };
     const testsupport::RefusingHost refusing;
     const QStringList rowsBefore = Rows();
     const QString dateBefore = Модуль1::TemperDate;
+    const auto memory = [] {
+        QStringList rows;
+        for (const Модуль1::TemperRec& t : Модуль1::MasTemper)
+            rows << t.TemGor + "|" + QString::number(t.TemT1) + "|" + QString::number(t.TemT2);
+        return rows;
+    };
+    const QStringList memoryBefore = memory();
+    ASSERT_EQ(memoryBefore.size(), 133);
     for (const auto& c : cases) {
         win::testing::Clear();
         if (c.script.isEmpty()) {
@@ -195,6 +215,7 @@ TEST_F(WeatherPage, AFailedDownloadShowsTheErrorAndKeepsTheOldBase)
         EXPECT_EQ(box.title, "") << c.name;  // the application's title
         EXPECT_EQ(Base(), oldBase) << c.name;
         EXPECT_EQ(Модуль1::TemperDate, dateBefore) << c.name;
+        EXPECT_EQ(memory(), memoryBefore) << c.name;
         EXPECT_EQ(Rows(), rowsBefore) << c.name;
     }
     EXPECT_TRUE(QDir(folder.Path()).entryList({"*.tmp", "*~", ".*temper*"}, QDir::Files | QDir::Hidden).isEmpty());

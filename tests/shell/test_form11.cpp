@@ -126,6 +126,30 @@ TEST_F(WizardTest, AnEmptyNameOrSizeShowsTheErrorBoxAndKeepsThePage)
     }
 }
 
+TEST_F(WizardTest, ANameThePlacesListCannotKeepNamesItsCharacterAndAppendsNothing)
+{
+    const struct {
+        QString name;
+        QString named;
+    } cases[] = {{"Нью##Йорк", "\"##\""}, {"Нью\rЙорк", "перевод строки"}, {"Нью\nЙорк", "перевод строки"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        RightClickAt(-74, 40.7f);
+        Word("dalee_1");
+        Set("/:name_goro", c.name);
+        Word("dalee_2");
+        EXPECT_EQ(Page(), 3);
+        EXPECT_TRUE(ErrorShown());
+        EXPECT_TRUE(Var("/osh:osh_t").contains(c.named)) << Var("/osh:osh_t").toStdString();
+        // The last word may come from any page: it appends nothing either.
+        Fill(c.name, " 3", " 5", "00", "1");
+        Word("dalee_4");
+        EXPECT_EQ(Модуль1::MasGor.size(), 1u);
+        EXPECT_TRUE(win::IsLoaded<Form11>());
+        win::Unload<Form11>();
+    }
+}
+
 TEST_F(WizardTest, TheZoneIsFoundFromTheFieldsCoordinatesAndTheirSigns)
 {
     Модуль1::LoadPoyasa(vb::ProgramFolder() + "\\datchp.txt");
