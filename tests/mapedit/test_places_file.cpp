@@ -1,8 +1,10 @@
 #include "mapedit/places_file.h"
 #include "platform/vb/regional.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/vb_error.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using mapedit::FormatPlaceLine;
@@ -74,4 +76,41 @@ TEST(EditorPlaceList, UnreadableAndUnwritableFilesRaiseTheirErrors)
     testsupport::TempProgramFolder folder;
     EXPECT_EQ(testsupport::VbErrorOf([&] { mapedit::ReadPlaceList(folder.FilePath("none.txt")); }), 53);
     EXPECT_EQ(testsupport::VbErrorOf([&] { mapedit::WritePlaceList(folder.FilePath("no/p.txt"), {}); }), 76);
+}
+
+TEST(EditorPlaceList, AFullDiskRaises61AndKeepsTheOldFileWhole)
+{
+    testsupport::TempProgramFolder folder;
+    QStringList lines;
+    for (int i = 0; i < 250; ++i)
+        lines << QStringLiteral("*/Город%1/55.75/37.62/3/40/2").arg(i);
+    ASSERT_TRUE(folder.WriteLines("p.txt", lines));
+    const QString before = folder.ReadText("p.txt");
+    vb::RegionalOverride regional(vb::Regional::EnglishUS());
+    const QList<PlaceRow> rows = mapedit::ReadPlaceList(folder.FilePath("p.txt"));
+    int error = 0;
+    {
+        testsupport::FullDisk full(4096);
+        error = testsupport::VbErrorOf([&] { mapedit::WritePlaceList(folder.FilePath("p.txt"), rows); });
+    }
+    EXPECT_EQ(error, 61);
+    EXPECT_EQ(folder.ReadText("p.txt"), before);
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.txt"});
+}
+
+TEST(EditorPlaceList, ARowThatWouldNotReadBackIsRefusedAndTheFileKept)
+{
+    testsupport::TempProgramFolder folder;
+    ASSERT_TRUE(folder.WriteLines("p.txt", {"*/Москва/55.75/37.62/3/40/2"}));
+    const QString before = folder.ReadText("p.txt");
+    const PlaceRow rows[] = {
+        {true, "Arkh/North", "64.5", "40.5", "3", "", "1"},
+        {true, "Архангельск", "64.5", "40.5", "+3/", "", "1"},
+        {true, "Арх\nСевер", "64.5", "40.5", "3", "", "1"},
+    };
+    for (const PlaceRow& row : rows) {
+        EXPECT_EQ(testsupport::VbErrorOf([&] { mapedit::WritePlaceList(folder.FilePath("p.txt"), {row}); }), 5)
+            << row.name.toStdString();
+        EXPECT_EQ(folder.ReadText("p.txt"), before);
+    }
 }
