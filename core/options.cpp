@@ -1,6 +1,8 @@
 #include "core/options.h"
 
+#include "platform/com/object.h"
 #include "platform/com/plugin.h"
+#include "platform/registry/store.h"
 #include "platform/ini/profile.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
@@ -9,6 +11,8 @@
 #include "platform/vb/paths.h"
 #include "platform/win/msgbox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimeZone>
 #include <map>
 
@@ -78,6 +82,12 @@ vb::Long systemBias()
     return -QTimeZone::systemTimeZone().standardTimeOffset(now) / 60;
 }
 
+bool SameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(vb::MapPath(a)).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(vb::MapPath(b)).canonicalFilePath();
+}
+
 // The object of a library; a library that is not registered yet is registered and tried once
 // more, and a second failure goes to the loader's handler like any other.
 com::ObjectPtr objectFor(const QString& file, const QString& path)
@@ -86,6 +96,11 @@ com::ObjectPtr objectFor(const QString& file, const QString& path)
     if (it != made().end())
         return it->second;
     const QString progId = com::server::ProgIdOf(file);
+    // Registrations are kept per user: one made from another program folder, or from this one
+    // before it moved, names another library. This folder's own library is registered instead.
+    const QString registered = com::RegisteredLibrary(progId);
+    if (!registered.isEmpty() && !SameFile(registered, path))
+        RegDLL(path, 1);
     com::ObjectPtr object;
     try {
         object = com::CreateObject(progId);
@@ -141,6 +156,14 @@ void LoadOptions()
     PluginCount = 0;
     MasPlugin.clear();
     MasPluginObj.clear();
+    // A store that cannot be read would make every plug-in fail with 429 on every start: it is
+    // kept aside for the user to look at, and the plug-ins are registered into a fresh one.
+    const QString setAside = registry::SetAsideIfUnreadable();
+    if (!setAside.isEmpty())
+        win::MsgBox(QStringLiteral("Файл регистрации модулей был повреждён. Он сохранён как \"")
+                        + QDir::toNativeSeparators(setAside)
+                        + QStringLiteral("\", модули программы зарегистрированы заново."),
+                    win::vbOKOnly | win::vbInformation);
     try {
         loadPlugins();
         loadSettings();

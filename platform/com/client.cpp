@@ -51,6 +51,16 @@ void* loadKept(const QString& path)
     return handle;
 }
 
+// The store is shared by every program folder of the user: only a library of this program's own
+// Plugins folder (links resolved) may be loaded through it.
+bool InOwnPlugins(const QString& path)
+{
+    const QFileInfo library(path);
+    const QString plugins = QFileInfo(vb::ProgramFolder() + QStringLiteral("/Plugins")).canonicalFilePath();
+    return library.isFile() && !plugins.isEmpty()
+           && QFileInfo(library.canonicalFilePath()).path() == plugins;
+}
+
 }  // namespace
 
 Variant Call(const ObjectPtr& object, const QString& name, QVariantList args)
@@ -78,15 +88,23 @@ Variant AutomationObject::Invoke(const QString& name, QVariantList& args)
     vb::Raise(named ? 450 : 438);
 }
 
+QString RegisteredLibrary(const QString& progId)
+{
+    const auto clsid = registry::GetValue(progId + QStringLiteral("\\CLSID"));
+    if (progId.isEmpty() || !clsid || clsid->isEmpty())
+        return QString();
+    return registry::GetValue(QStringLiteral("CLSID\\") + *clsid + QStringLiteral("\\InprocServer32")).value_or(QString());
+}
+
 ObjectPtr CreateObject(const QString& progId)
 {
     const auto clsid = registry::GetValue(progId + QStringLiteral("\\CLSID"));
     if (progId.isEmpty() || !clsid || clsid->isEmpty())
         vb::Raise(429);
-    const auto path = registry::GetValue(QStringLiteral("CLSID\\") + *clsid + QStringLiteral("\\InprocServer32"));
-    if (!path || !QFileInfo(*path).isFile())
+    const QString path = RegisteredLibrary(progId);
+    if (path.isEmpty() || !InOwnPlugins(path))
         vb::Raise(429);
-    void* library = loadKept(*path);
+    void* library = loadKept(path);
     auto getClassObject =
         library ? reinterpret_cast<abi::GetClassObjectFn>(dlsym(library, "DllGetClassObject")) : nullptr;
     if (!getClassObject)

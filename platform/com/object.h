@@ -43,9 +43,15 @@ private:
     std::vector<Entry> members_;
 };
 
-// Creates the object of a registered ProgID: ProgID -> class id -> library, loaded and kept
-// loaded, which gives the object. 429 when the ProgID is not registered or its library cannot be
-// loaded or does not give the object.
+// The library a ProgID is registered with (ProgID -> class id -> library), as registered; "" when
+// the ProgID is not registered.
+QString RegisteredLibrary(const QString& progId);
+
+// Creates the object of a registered ProgID from its library, loaded and kept loaded, which gives
+// the object. 429 when the ProgID is not registered, when its library lies outside the running
+// program's Plugins folder (a registration made by another program folder, or one that names
+// any other file, is never loaded), or when the library cannot be loaded or does not give the
+// object.
 ObjectPtr CreateObject(const QString& progId);
 
 // Runs a library's DllRegisterServer (or DllUnregisterServer) on a thread of its own and waits

@@ -175,6 +175,18 @@ std::optional<QString> GetValue(const QString& key, const QString& name)
     return std::nullopt;
 }
 
+QString SetAsideIfUnreadable()
+{
+    std::lock_guard guard(lock());
+    if (load().ours)
+        return QString();
+    const QString file = StoreFile();
+    QString target = file + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)
+        target = file + QStringLiteral(".damaged-%1").arg(n);
+    return QFile::rename(file, target) ? target : QString();
+}
+
 namespace testing {
 void SetStoreFile(const QString& file)
 {

@@ -25,6 +25,12 @@ bool SetValue(const QString& key, const QString& name, const QString& value);
 // A value of the key; nothing when the key or the value does not exist.
 std::optional<QString> GetValue(const QString& key, const QString& name = QString());
 
+// A store file that exists but cannot be read as a store (cut to nothing by a full disk,
+// damaged, not ours) is renamed beside itself ("registry.json.damaged", then ".damaged-2", ...)
+// so that a fresh store can begin; the name it now has, or "" when the store was readable or
+// missing, or could not be renamed.
+QString SetAsideIfUnreadable();
+
 namespace testing {
 // A file for the test's store (empty: back to the usual one).
 void SetStoreFile(const QString& file);

@@ -1,4 +1,5 @@
 #include "platform/registry/store.h"
+#include "tests/support/files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,4 +98,31 @@ TEST_F(RegistryTest, WritesFromSeveralThreadsAllLand)
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(GetValue(QString("t%1\\k%2").arg(t).arg(i)), QString::number(i));
+}
+
+TEST(RegistryRepair, AnUnreadableStoreIsSetAsideBesideItselfAndASoundOneIsLeft)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath("registry.json");
+    registry::testing::SetStoreFile(store);
+    EXPECT_EQ(registry::SetAsideIfUnreadable(), "");  // no store yet
+    ASSERT_TRUE(registry::SetValue(".velm", QString(), "Velmira V3.0"));
+    EXPECT_EQ(registry::SetAsideIfUnreadable(), "");
+    EXPECT_EQ(registry::GetValue(".velm"), "Velmira V3.0");
+
+    const QByteArray damaged[] = {"", "{\"HKEY_CLASSES_ROOT\": ", "[1, 2]"};
+    QStringList kept;
+    for (const QByteArray& bytes : damaged) {
+        testsupport::WriteFile(store, bytes);
+        EXPECT_FALSE(registry::SetValue(".vtem", QString(), "x")) << "a store it cannot read is left alone";
+        kept << registry::SetAsideIfUnreadable();
+        EXPECT_FALSE(QFile::exists(store));
+        QFile f(kept.back());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+        EXPECT_TRUE(registry::SetValue(".vtem", QString(), "Velmira Temperatura"));
+        EXPECT_EQ(registry::GetValue(".vtem"), "Velmira Temperatura");
+    }
+    EXPECT_EQ(kept, (QStringList{store + ".damaged", store + ".damaged-2", store + ".damaged-3"}));
+    registry::testing::SetStoreFile(QString());
 }

@@ -1,10 +1,13 @@
 #include "plugin_folder.h"
 
 #include "core/options.h"
+#include "platform/com/object.h"
+#include "platform/vb/error.h"
 #include "platform/registry/store.h"
 #include "platform/win/msgbox.h"
 #include "tests/support/main_ini.h"
 
+#include <QTemporaryDir>
 #include <QThread>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -185,4 +188,109 @@ TEST_F(DiscoveryTest, ARegistrationOutlastingTheWaitFailsTheCreationAndKeepsTheL
     LoadOptions();  // registered by now: created directly
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(Names(), QStringList{"Медленный"});
+}
+
+namespace {
+
+bool Loaded(const QString& path)
+{
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+QString Registered(const QString& progId)
+{
+    const auto clsid = registry::GetValue(progId + "\\CLSID");
+    return clsid ? registry::GetValue("CLSID\\" + *clsid + "\\InprocServer32").value_or(QString()) : QString();
+}
+
+}  // namespace
+
+TEST_F(DiscoveryTest, TwoProgramFoldersWithOneStoreEachLoadTheirOwnLibrary)
+{
+    folder.AddPlugin("TestA");
+    LoadOptions();
+    ASSERT_EQ(Registered("TestA.Data"), folder.PluginPath("TestA.dll"));
+
+    ProgramFolderFixture second;  // started later, from another folder
+    const QString own = second.AddPlugin("TestA");
+    ASSERT_TRUE(second.WriteLines("main.ini", testsupport::MainIniLines(testsupport::CompleteMainIni())));
+    ASSERT_FALSE(Loaded(own));
+    Reset();
+    LoadOptions();
+    EXPECT_TRUE(Messages().isEmpty());
+    ASSERT_EQ(PluginCount, 1);
+    EXPECT_EQ(Registered("TestA.Data"), own);
+    EXPECT_TRUE(Loaded(own));
+    ExpectConsistentTable();
+}
+
+TEST_F(DiscoveryTest, ALibraryThatTheStoreNamesOutsideThePluginsFolderIsNeverLoaded)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("TestA.dll");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ATLAS_TEST_PLUGIN_DIR "/TestA.dll"), outside));
+    ASSERT_TRUE(com::RunServerEntry(outside, true, 60000));
+    ASSERT_EQ(Registered("TestA.Data"), outside);
+    // Also a library of the program folder that lies outside its Plugins folder.
+    const QString beside = folder.FilePath("TestB.dll");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ATLAS_TEST_PLUGIN_DIR "/TestB.dll"), beside));
+    ASSERT_TRUE(com::RunServerEntry(beside, true, 60000));
+    for (const char* progId : {"TestA.Data", "TestB.Data"}) {
+        SCOPED_TRACE(progId);
+        int error = 0;
+        try {
+            com::CreateObject(progId);
+        } catch (const vb::Error& e) {
+            error = e.Number();
+        }
+        EXPECT_EQ(error, 429);
+    }
+    EXPECT_FALSE(Loaded(outside));
+    EXPECT_FALSE(Loaded(beside));
+
+    // The folder's own copy is registered in its place at start-up.
+    const QString own = folder.AddPlugin("TestA");
+    LoadOptions();
+    EXPECT_TRUE(Messages().isEmpty());
+    ASSERT_EQ(PluginCount, 1);
+    EXPECT_EQ(Registered("TestA.Data"), own);
+    EXPECT_FALSE(Loaded(outside));
+}
+
+TEST_F(DiscoveryTest, AnUnreadableStoreIsSetAsideAndThePluginsAreRegisteredAgain)
+{
+    const QByteArray damaged[] = {"", "{\"HKEY_CLASSES_ROOT\": {\"TestA.Data\": {\"\": \"TestA", "\x01\x02 not a store"};
+    folder.AddPlugin("TestA");
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.toStdString());
+        QTemporaryDir config;
+        const QString store = config.filePath("registry.json");
+        registry::testing::SetStoreFile(store);
+        {
+            QFile f(store);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        Reset();
+        win::testing::Clear();
+        LoadOptions();
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].contains("registry.json.damaged")) << Messages()[0].toStdString();
+        QFile kept(store + ".damaged");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+        ASSERT_EQ(PluginCount, 1);
+        EXPECT_EQ(Registered("TestA.Data"), folder.PluginPath("TestA.dll"));
+        EXPECT_EQ(OptFontSize, 12);  // the settings after the plug-ins are read again
+
+        // The next start finds a sound store and says nothing.
+        Reset();
+        win::testing::Clear();
+        LoadOptions();
+        EXPECT_TRUE(Messages().isEmpty());
+        registry::testing::SetStoreFile(QString());
+    }
 }

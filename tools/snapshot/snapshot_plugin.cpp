@@ -4,6 +4,7 @@
 //   snapshot_plugin NAME [OUT.png]
 #include "platform/com/object.h"
 #include "platform/registry/store.h"
+#include "platform/vb/paths.h"
 #include "platform/win/application.h"
 #include "platform/win/handles.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     }
     const QString name = args[0];
     const QString out = args.value(1, name + QStringLiteral(".png"));
+    // Objects come only from the program folder's own Plugins folder: the staged one.
+    vb::SetProgramFolder(QStringLiteral(ATLAS_STAGE_DIR));
     QTemporaryDir store;
     registry::testing::SetStoreFile(store.filePath(QStringLiteral("registry.json")));
     const QString library = QStringLiteral(ATLAS_STAGE_DIR "/Plugins/") + name + QStringLiteral(".dll");
