@@ -213,6 +213,22 @@ const Index* IndexOf(const QString& file)
     return &c.index;
 }
 
+// A value set reads back from the new text as the reader takes it (blanks around it dropped),
+// under its own section and key: a line break, or a section or key name that the reader would
+// cut ("]" in a section, "=" in a key), would put other entries in the file.
+bool ReadsBack(const QString& text, const QString& section, const QString& key, const QString& value)
+{
+    const auto lineBreak = [](const QString& t) { return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')); };
+    if (lineBreak(section) || lineBreak(key) || lineBreak(value))
+        return false;
+    const Index index = BuildIndex(SplitLines(text));
+    const auto s = index.constFind(section.toCaseFolded());
+    if (s == index.cend())
+        return false;
+    const auto v = s->constFind(key.toCaseFolded());
+    return v != s->cend() && *v == value.trimmed();
+}
+
 }  // namespace
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
@@ -276,8 +292,11 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
             lines[at - 1].end = kCrLf;
         lines.insert(at, {entry, kCrLf});
     }
+    const QString text = Join(lines);
+    if (!key.isNull() && !value.isNull() && !ReadsBack(text, section, key, value))
+        return false;
     try {
-        vb::WriteAllText(file, Join(lines));
+        vb::WriteAllText(file, text);
     } catch (const vb::Error&) {
         return false;
     }

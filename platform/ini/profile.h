@@ -13,7 +13,9 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 
 // Sets key in section to value, creating the file, the section and the key as needed; every other
 // line of the file stays as it was. A null key removes the whole section, a null value the key.
-// The file is replaced in one step (temporary file, then rename); false when it cannot be written.
+// The file is replaced in one step (temporary file, then rename); false when it cannot be written,
+// and false, the file as it was, when the value would not read back under its section and key (a
+// line break in any of the three, a "]" in the section, a "=" in the key).
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
 

@@ -74,7 +74,12 @@ bool save(const Keys& keys)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QJsonObject root;
     root.insert(QLatin1String("HKEY_CLASSES_ROOT"), keys.all);
-    return vb::ReplaceFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented)) == vb::Replaced::Done;
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // What the reader takes back must be the keys as they stand.
+    QJsonParseError error{};
+    if (QJsonDocument::fromJson(bytes, &error).object() != root || error.error != QJsonParseError::NoError)
+        return false;
+    return vb::ReplaceFile(path, bytes) == vb::Replaced::Done;
 }
 
 // Adds the key and its missing parents; the key's name as stored.

@@ -142,6 +142,30 @@ TEST_F(Ini, FailedWriteReportsFalseAndLeavesNothing)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+TEST_F(Ini, AValueThatWouldNotReadBackIsRefusedAndTheFileKept)
+{
+    ASSERT_TRUE(QFile(File()).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(Write("MAIN", "SKIN", "Skins\\blue.jss"));
+    const QByteArray before = Bytes();
+    const struct {
+        const char* name;
+        QString section, key, value;
+    } cases[] = {
+        {"line break in the value", "MAIN", "SKIN", "x\r\n[Plugins]\r\nEvil=1"},
+        {"lone line feed in the value", "MAIN", "Script", "a\nb"},
+        {"line break in the key", "MAIN", "A\nB", "1"},
+        {"equals sign in the key", "Plugins", "a=b", "1"},
+        {"bracket in the section", "Plu]gins", "Moon", "1"},
+        {"line break in the section", "Plu\ngins", "Moon", "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Write(c.section, c.key, c.value)) << c.name;
+        EXPECT_EQ(Bytes(), before) << c.name;
+    }
+    EXPECT_EQ(Get("MAIN", "SKIN"), QStringLiteral("Skins\\blue.jss"));
+    EXPECT_TRUE(Write("Plugins", "Sorva(Moon)", " 1 "));  // blanks around a value are the reader's to drop
+}
+
 TEST_F(Ini, AFileChangedBetweenReadsIsReadAgain)
 {
     Put("[A]\r\nk=1\r\nDup=first\r\n[a]\r\nk=2\r\ndup=second\r\n");
