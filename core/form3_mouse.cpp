@@ -172,7 +172,8 @@ void Form3::PickPlace(vb::Single x, vb::Single y)
         SelGor = static_cast<vb::Integer>(i);
         if (info) {
             info->TGotoFrame(QStringLiteral("/wint"), 2);
-            const QString text = place.GorName + QStringLiteral("<br>") + PlaceWeather(place);
+            // A places list is a file users exchange: its names are shown as text, never as markup.
+            const QString text = place.GorName.toHtmlEscaped() + QStringLiteral("<br>") + PlaceWeather(place).toHtmlEscaped();
             info->SetVariable(QStringLiteral("/wint:text"), text);
         }
     }

@@ -134,6 +134,9 @@ std::unique_ptr<QMessageBox> MessageDialog(const QString& prompt, int buttons, c
 {
     auto box = std::make_unique<QMessageBox>(iconOf(buttons), titleOr(title), prompt, QMessageBox::NoButton,
                                              QApplication::activeWindow());
+    // A prompt may carry outside text (an address from the update list, a path, a name from a
+    // file): shown as it stands, as the system's own box does, never read as markup.
+    box->setTextFormat(Qt::PlainText);
     for (int answer : answersOf(buttons))
         box->addButton(standardButton(answer))->setText(captionOf(answer));
     box->setDefaultButton(standardButton(defaultAnswer(buttons)));

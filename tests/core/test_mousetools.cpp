@@ -45,6 +45,9 @@ TEST_F(MouseTools, ALeftPressOnAPlaceSelectsItAndShowsItsNameAndWeatherInThePlac
         {Place("Санкт", 30.3f, 59.9f), "Санкт<br>-9...-2 *"},
         {Place("Лондон-Сити", -0.1f, 51.5f), "Лондон-Сити<br>2...8 *"},
         {Place("Рим", 12.5f, 41.9f, "200"), "Рим<br>свединия отсут."},
+        // A name from the file is text, never markup of the page.
+        {Place("<img src=\"/tmp/x.png\">", 12.5f, 41.9f, "200"), "&lt;img src=&quot;/tmp/x.png&quot;&gt;<br>свединия отсут."},
+        {Place("<a href=x>Рим</a> & Ко", 12.5f, 41.9f, "200"), "&lt;a href=x&gt;Рим&lt;/a&gt; &amp; Ко<br>свединия отсут."},
     };
     Form3& map = Loaded();
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace win;
@@ -119,4 +120,22 @@ TEST_F(MsgBoxTest, RealBoxesAndQtsDialogsShowRussianButtons)
     ASSERT_TRUE(win::InstallQtTranslations());
     QDialogButtonBox files(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     EXPECT_EQ(ButtonTexts(files.buttons()), (QStringList{"Открыть", "Отмена"}));
+}
+
+TEST(MsgBoxText, APromptIsShownAsTextNeverAsMarkup)
+{
+    // An address from the update list, as the download shows it before it starts.
+    const QString prompt = "<img src=\"/tmp/fifo\"><a href=\"x\">http://host/u.dll</a>";
+    const auto box = win::testing::MessageDialog(prompt, win::vbOKOnly, QString());
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), prompt);
+    box->show();
+    bool shown = false;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == prompt) {
+            shown = true;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    EXPECT_TRUE(shown);
+    box->hide();
 }
