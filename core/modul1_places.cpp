@@ -1,6 +1,7 @@
 #include "core/modul1.h"
 
 #include "platform/vb/convert.h"
+#include "platform/vb/cp1251.h"
 #include "platform/vb/error.h"
 #include "platform/vb/paths.h"
 #include "platform/vb/strings.h"
@@ -64,6 +65,8 @@ QString ListGorFieldFault(const QString& text)
         return QStringLiteral("\"##\"");
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         return QStringLiteral("перевод строки");
+    if (const QString c = vb::FirstNotInCp1251(text); !c.isEmpty())
+        return QLatin1Char('"') + c + QLatin1Char('"');
     return QString();
 }
 
@@ -126,10 +129,11 @@ void AttachAfterGorAdded(const void* key, std::function<void()> step)
 namespace {
 
 // The line reads back as the place it was made of: the texts as they stand, the numbers as the
-// writer rounds them. A place whose text holds "##" or a line break would read back as another.
+// writer rounds them. A place whose text holds "##", a line break or a character the file's code
+// page lacks would read back as another.
 bool ReadsBack(const QString& line, const GorodRec& g)
 {
-    if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+    if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')) || !vb::FirstNotInCp1251(line).isEmpty())
         return false;
     try {
         const GorodRec r = ParseListGorLine(line);
@@ -164,7 +168,7 @@ void SaveListGor(const QString& Path)
         lines << FormatListGorLine(g);
         if (!ReadsBack(lines.back(), g))
             vb::Raise(5, QStringLiteral("Место \"%1\" нельзя записать в список мест: в его полях не может быть "
-                                        "\"##\" и перевода строки.")
+                                        "\"##\", перевода строки и знаков, которых нет в кодировке Windows-1251.")
                              .arg(g.GorName));
     }
     vb::OutputFile out(Path);

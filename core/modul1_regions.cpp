@@ -105,6 +105,15 @@ void SaveRegions()
     // coasts would show under the world's labels. Before a map is open there is nothing to save.
     if (RegionsFile.isEmpty())
         return;
+    // A code is read back up to the next "=" and a line at a time: one holding either (typed in
+    // the code box) would read back as another.
+    for (size_t i = 1; i < MasRegion.size(); ++i) {
+        const QString& code = MasRegion[i].RegKod;
+        if (code.contains(QLatin1Char('=')) || code.contains(QLatin1Char('\r')) || code.contains(QLatin1Char('\n')))
+            vb::Raise(5, QStringLiteral("Код области \"%1\" нельзя записать в Data.txt: в нём не может быть "
+                                        "\"=\" и перевода строки.")
+                             .arg(code));
+    }
     vb::OutputFile out(RegionsFile);
     for (size_t i = 1; i < MasRegion.size(); ++i) {
         const RegionRec& r = MasRegion[i];

@@ -1,4 +1,4 @@
-// The registry store's file.
+// The registry store's file; a value set reads back.
 #include "fuzz/harness.h"
 #include "platform/registry/store.h"
 
@@ -8,6 +8,10 @@ void fuzz::One(const QByteArray& input)
     registry::testing::SetStoreFile(path);
     registry::GetValue(QStringLiteral("Moon.Data\\CLSID"));
     registry::KeyExists(QStringLiteral(".velm"));
-    registry::SetValue(QStringLiteral(".velm"), QString(), QStringLiteral("velm_auto_file"));
+    const QString value = QString::fromUtf8(input.left(64));
+    if (registry::SetValue(QStringLiteral(".velm"), QString(), value)
+        && registry::GetValue(QStringLiteral(".velm")) != value)
+        qFatal("a value set does not read back");
     registry::DeleteKey(QStringLiteral("Moon.Data"));
+    registry::SetAsideIfUnreadable();
 }

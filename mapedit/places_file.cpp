@@ -1,6 +1,7 @@
 #include "mapedit/places_file.h"
 
 #include "platform/vb/convert.h"
+#include "platform/vb/cp1251.h"
 #include "platform/vb/error.h"
 #include "platform/vb/textfile.h"
 
@@ -54,6 +55,8 @@ QString PlaceFieldFault(const QString& text)
         return QStringLiteral("\"/\"");
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         return QStringLiteral("перевод строки");
+    if (const QString c = vb::FirstNotInCp1251(text); !c.isEmpty())
+        return QLatin1Char('"') + c + QLatin1Char('"');
     return QString();
 }
 
@@ -62,12 +65,13 @@ void WritePlaceList(const QString& path, const QList<PlaceRow>& rows)
     QStringList lines;
     for (const PlaceRow& row : rows) {
         lines << FormatPlaceLine(row);
-        // The reader splits at every "/" and reads a line a place: a field holding either would
-        // read back as another place.
+        // The reader splits at every "/" and reads a line a place, in the file's code page: a
+        // field holding a "/", a line break or a character the code page lacks would read back
+        // as another place.
         if (lines.back().split(QLatin1Char('/')).size() != 7 || lines.back().contains(QLatin1Char('\r'))
-            || lines.back().contains(QLatin1Char('\n')))
-            vb::Raise(5, QStringLiteral("Место \"%1\" нельзя записать: в его полях не может быть знака \"/\" "
-                                        "и перевода строки.")
+            || lines.back().contains(QLatin1Char('\n')) || !vb::FirstNotInCp1251(lines.back()).isEmpty())
+            vb::Raise(5, QStringLiteral("Место \"%1\" нельзя записать: в его полях не может быть \"/\", перевода "
+                                        "строки и знаков, которых нет в кодировке Windows-1251.")
                              .arg(row.name));
     }
     vb::OutputFile file(path);

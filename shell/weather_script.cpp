@@ -3,6 +3,7 @@
 #include "core/modul1.h"
 
 #include "platform/vb/convert.h"
+#include "platform/vb/cp1251.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
@@ -38,7 +39,8 @@ const QRegularExpression& LeadingBlanks()
 bool ReadsBack(const QStringList& lines, const Lists& lists)
 {
     try {
-        const Модуль1::TemperBase base = Модуль1::ReadTemperText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        const Модуль1::TemperBase base = Модуль1::ReadTemperText(
+            vb::DecodeCp1251(vb::EncodeCp1251(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
         for (int i = 0; i < kRows; ++i) {
             const Модуль1::TemperRec& t = base.rows[i];
             if (t.TemGor != QString(lists.names[i]).remove(LeadingBlanks())

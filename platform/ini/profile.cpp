@@ -214,14 +214,15 @@ const Index* IndexOf(const QString& file)
 }
 
 // A value set reads back from the new text as the reader takes it (blanks around it dropped),
-// under its own section and key: a line break, or a section or key name that the reader would
-// cut ("]" in a section, "=" in a key), would put other entries in the file.
+// under its own section and key: a line break, a section or key name that the reader would cut
+// ("]" in a section, "=" in a key), or a character the code page lacks would not.
 bool ReadsBack(const QString& text, const QString& section, const QString& key, const QString& value)
 {
     const auto lineBreak = [](const QString& t) { return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')); };
     if (lineBreak(section) || lineBreak(key) || lineBreak(value))
         return false;
-    const Index index = BuildIndex(SplitLines(text));
+    // The file holds the text in its code page: read back from there.
+    const Index index = BuildIndex(SplitLines(vb::DecodeCp1251(vb::EncodeCp1251(text))));
     const auto s = index.constFind(section.toCaseFolded());
     if (s == index.cend())
         return false;

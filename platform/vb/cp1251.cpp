@@ -70,4 +70,16 @@ QByteArray EncodeCp1251(const QString& text)
     return out;
 }
 
+QString FirstNotInCp1251(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            return text.mid(i, 2);
+        if (ByteOf(c) < 0)
+            return text.mid(i, 1);
+    }
+    return QString();
+}
+
 }  // namespace vb

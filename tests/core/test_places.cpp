@@ -205,6 +205,8 @@ TEST_F(Places, SaveListGorRefusesAPlaceThatWouldNotReadBackAndKeepsTheOldList)
         {"lone line feed", {true, "Арх\nСевер", 64.5f, 40.5f, 3, "", 1, ""}},
         {"separator in the weather row", {true, "Рим", 41.9f, 12.5f, 1, "1##2", 1, ""}},
         {"separator in the further text", {true, "Рим", 41.9f, 12.5f, 1, "", 1, "a##b"}},
+        {"a letter the code page lacks", {true, "Café", 48.9f, 2.35f, 1, "", 1, ""}},
+        {"a sign the code page lacks", {true, "Рим ★", 41.9f, 12.5f, 1, "", 1, ""}},
     };
     for (const Row& r : rows) {
         MasGor = {good, r.place};

@@ -211,6 +211,25 @@ TEST_F(Regions, SaveOnAFullDiskRaises61AndKeepsTheOldFile)
     EXPECT_EQ(vb::ReadAllBytes(map), before);
 }
 
+TEST_F(Regions, ACodeThatWouldNotReadBackIsRefusedAndTheFileKept)
+{
+    const QString map = Write("map/Data.txt", QStringList{"NEW=A"} + Triangle());
+    const QByteArray before = vb::ReadAllBytes(map);
+    for (const QString code : {"OKEAN&2=N", "Суша\r\nNEW=B", "Суша\nX"}) {
+        LoadRegions(map);
+        MasRegion.back().RegKod = code;
+        QString description;
+        try {
+            SaveRegions();
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), 5);
+            description = e.Description();
+        }
+        EXPECT_TRUE(description.contains(code)) << code.toStdString();
+        EXPECT_EQ(vb::ReadAllBytes(map), before);
+    }
+}
+
 TEST_F(Regions, SaveBeforeAMapWasOpenedWritesNothing)
 {
     ASSERT_TRUE(folder_.WriteLines("Karta/КартаМира/Data.txt", {"NEW=Россия", "12#12", "120#12", "120#120", "END"}));

@@ -269,6 +269,7 @@ TEST_F(EditorWindow, OkRefusesAFieldTheFileCannotKeepAndNamesIt)
         {&Form1::Text4, "+3/", "Час. Пояс:", "\"/\""},
         {&Form1::Text5, "2/1", "Разм.:", "\"/\""},
         {&Form1::Text1, "Тула\nСевер", "Название:", "перевод строки"},
+        {&Form1::Text1, "Café", "Название:", "\"é\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -107,6 +107,7 @@ TEST(EditorPlaceList, ARowThatWouldNotReadBackIsRefusedAndTheFileKept)
         {true, "Arkh/North", "64.5", "40.5", "3", "", "1"},
         {true, "Архангельск", "64.5", "40.5", "+3/", "", "1"},
         {true, "Арх\nСевер", "64.5", "40.5", "3", "", "1"},
+        {true, "Café", "48.9", "2.35", "1", "", "1"},
     };
     for (const PlaceRow& row : rows) {
         EXPECT_EQ(testsupport::VbErrorOf([&] { mapedit::WritePlaceList(folder.FilePath("p.txt"), {row}); }), 5)

@@ -157,6 +157,7 @@ TEST_F(Ini, AValueThatWouldNotReadBackIsRefusedAndTheFileKept)
         {"equals sign in the key", "Plugins", "a=b", "1"},
         {"bracket in the section", "Plu]gins", "Moon", "1"},
         {"line break in the section", "Plu\ngins", "Moon", "1"},
+        {"a letter the code page lacks", "MAIN", "Script", "Café.vscr"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Write(c.section, c.key, c.value)) << c.name;

@@ -131,7 +131,7 @@ TEST_F(WizardTest, ANameThePlacesListCannotKeepNamesItsCharacterAndAppendsNothin
     const struct {
         QString name;
         QString named;
-    } cases[] = {{"Нью##Йорк", "\"##\""}, {"Нью\rЙорк", "перевод строки"}, {"Нью\nЙорк", "перевод строки"}};
+    } cases[] = {{"Нью##Йорк", "\"##\""}, {"Нью\rЙорк", "перевод строки"}, {"Нью\nЙорк", "перевод строки"}, {"Café", "\"é\""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         RightClickAt(-74, 40.7f);
