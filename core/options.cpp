@@ -160,9 +160,9 @@ void LoadOptions()
     // kept aside for the user to look at, and the plug-ins are registered into a fresh one.
     const QString setAside = registry::SetAsideIfUnreadable();
     if (!setAside.isEmpty())
-        win::MsgBox(QStringLiteral("Файл регистрации модулей был повреждён. Он сохранён как \"")
+        win::MsgBox(QStringLiteral("Файл регистрации модулей был повреждён. Он сохранён как\r\n")
                         + QDir::toNativeSeparators(setAside)
-                        + QStringLiteral("\", модули программы зарегистрированы заново."),
+                        + QStringLiteral("\r\nМодули программы зарегистрированы заново."),
                     win::vbOKOnly | win::vbInformation);
     try {
         loadPlugins();
