@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 namespace net {
@@ -113,10 +114,15 @@ CURLcode Perform(CURL* h)
         return curl_easy_perform(h);
     CURLcode code = CURLE_OK;
     QEventLoop loop;
-    std::thread worker([&] {
-        code = curl_easy_perform(h);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
+    std::thread worker;
+    try {
+        worker = std::thread([&] {
+            code = curl_easy_perform(h);
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        return curl_easy_perform(h);  // no thread to be had: the window waits as before
+    }
     struct Join {
         std::thread& t;
         ~Join() { t.join(); }
