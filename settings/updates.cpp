@@ -124,7 +124,7 @@ void DownloadUpdate(QStringList& masUpdate, win::ListBox& list, net::Inet& inet)
         const QString local = SafeLocalPath(path);
         if (local.isEmpty()) {
             win::MsgBox(QStringLiteral("Обновление не загружено: путь \"") + path
-                            + QStringLiteral("\" лежит вне папки программы."),
+                            + QStringLiteral("\" лежит вне папки программы или ведёт через ссылку."),
                         win::vbOKOnly);
             return;
         }
