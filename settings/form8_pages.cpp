@@ -11,6 +11,7 @@
 #include "shell/form4.h"
 #include "shell/form5.h"
 #include "shell/form6.h"
+#include "platform/vb/cp1251.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/paths.h"
 #include "platform/vb/strings.h"
@@ -239,6 +240,13 @@ void Form8::Command11_Click()
 void Form8::Command14_Click()
 {
     Command11_Click();
+    // The file keeps the script in Windows-1251: a character it lacks would read back as "?".
+    if (const QString c = vb::FirstNotInCp1251(Text3.Text()); !c.isEmpty()) {
+        win::MsgBox(QStringLiteral("В скрипте нельзя использовать знак \"") + c
+                        + QStringLiteral("\": файл скрипта хранит только знаки кодировки Windows-1251."),
+                    win::vbOKOnly | win::vbExclamation);
+        return;
+    }
     CommonDialog1.SetFilter(QStringLiteral("Скрипт(*.vscr)|*.vscr"));
     CommonDialog1.SetFileName(QString());
     CommonDialog1.ShowSave();

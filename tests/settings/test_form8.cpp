@@ -473,6 +473,18 @@ TEST_F(SettingsTest, SavingASevenCharacterScriptWritesNineBytesAndListsTheFile)
     EXPECT_EQ(win::DefaultInstance<Form9>().Script().value(0), QStringLiteral("Print a"));
 }
 
+TEST_F(SettingsTest, AScriptWithACharacterTheFileCannotKeepIsNotSaved)
+{
+    Form8& f = Settings();
+    f.Text3.SetText("Print Погода ★");
+    f.Command14_Click();
+    ASSERT_EQ(win::testing::MessageLog().size(), 1);
+    EXPECT_TRUE(win::testing::MessageLog()[0].prompt.contains("\"★\"")) << win::testing::MessageLog()[0].prompt.toStdString();
+    EXPECT_TRUE(win::testing::FileDialogLog().isEmpty());
+    EXPECT_EQ(QDir(folder.Path()).entryList({"*.vscr"}).size(), 2);
+    win::testing::Clear();
+}
+
 TEST_F(SettingsTest, ACancelledOrBlankSaveWritesNothing)
 {
     Form8& f = Settings();
