@@ -4,8 +4,11 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace Модуль1 {
+
+struct GorodRec;
 
 // Runs at the end of every LoadListGor: the clock refills its city list (Form4.ResetListG_CH)
 // and the map window lays itself out (Form3.ЗагрузкаКарты). The windows attach here when they
@@ -19,8 +22,12 @@ void AttachAfterListGor(const void* key, std::function<void()> step);
 inline std::function<void()> AfterGorAdded;
 void AttachAfterGorAdded(const void* key, std::function<void()> step);
 
-// Fills MasGor from a places list ("##" fields), then runs AfterListGorLoaded.
+// Fills MasGor from a places list ("##" fields), then runs AfterListGorLoaded. A list that
+// cannot be read leaves MasGor as it was; the error names the file and the line.
 void LoadListGor(const QString& Path);
+// The two halves of LoadListGor, for a map opening that reads every file before it takes one.
+std::vector<GorodRec> ReadListGor(const QString& Path);
+void UseListGor(std::vector<GorodRec> places);
 // Replaces the places list at Path with MasGor, one line per place.
 void SaveListGor(const QString& Path);
 // Fills MasTemper (0 To 132) and TemperDate from program folder & "\temper.vtem".
