@@ -181,6 +181,19 @@ TEST_F(Chooser, ScreenIsCheckedBeforeTheSettingsAreRead)
     EXPECT_EQ(texts[1], vb::StandardDescription(13));
 }
 
+// A deleted main.ini is named once; the start-up goes on with the delivered settings.
+TEST_F(Chooser, WithoutMainIniTheStartUpNamesItAndRunsOnTheDeliveredSettings)
+{
+    folder->Remove("main.ini");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ended, -1);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("main.ini")) << Messages()[0].toStdString();
+    EXPECT_EQ(Chooser6().JSCAPTION1->Path(), OPTIONS::OptSkinFile);
+    EXPECT_TRUE(OPTIONS::OptSkinFile.endsWith("\\Skins\\blue.jss")) << OPTIONS::OptSkinFile.toStdString();
+    EXPECT_EQ(Модуль1::MasPoyas.size(), 3u);
+}
+
 TEST_F(Chooser, BadInputEndsTheProgramWithItsRunTimeErrorAtItsStep)
 {
     enum Step { MapList, Clouds, WorldData };
