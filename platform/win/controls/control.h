@@ -51,7 +51,7 @@ enum : int {
 };
 
 // Calls an event handler through the top-level handler; nothing when none is set. False when the
-// handler failed (the error was shown and the program is ending): the caller stops there.
+// handler failed (the error was shown): the caller stops there.
 template <class F, class... A>
 bool RaiseEvent(const F& handler, A&&... args)
 {
