@@ -62,7 +62,9 @@ void Form11::ShockwaveFlash1_FSCommand(const QString& command, const QString&)
         ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 2);
         FillCoordinates();
     } else if (word == QLatin1String("dalee_1")) {
-        ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 3);
+        // The coordinates' own step: a point off the globe is refused before the name is asked.
+        if (TakeCoordinates())
+            ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 3);
     } else if (word == QLatin1String("dalee_2")) {
         CheckName();
     } else if (word == QLatin1String("dalee_3") || word == QLatin1String("auto_opredel_chasp")) {
