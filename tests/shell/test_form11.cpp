@@ -233,6 +233,7 @@ TEST_F(WizardTest, AFieldThatCannotBeTakenShowsItsStepsErrorAndAppendsNothing)
         {"dalee_4", "chis_pipl", "1e400", size},  {"dalee_3", "d_g", "1e9", point},
         {"dalee_3", "chis_pipl", "1e400", size},  {"auto_opredel_chasp", "s_g1", "1e400", point},
         {"dalee_1", "d_g", "-181", point},        {"dalee_1", "s_g", "1e400", point},
+        {"dalee_4", "s_g", "1e300", point},
     };
     Модуль1::LoadPoyasa(vb::ProgramFolder() + "\\datchp.txt");
     for (const auto& c : cases) {
