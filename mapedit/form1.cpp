@@ -262,9 +262,10 @@ void Form1::Command5_Click()
     QList<PlaceRow> rows;
     try {
         rows = ReadPlaceList(name);
-    } catch (const vb::Error&) {
+    } catch (const vb::Error& e) {
         // Back to the file and rows of before, so that a save cannot write them over another.
-        ShowError(QStringLiteral("Не удалось прочитать файл\n") + name);
+        const QString line = e.Line() > 0 ? QStringLiteral(", строка %1").arg(e.Line()) : QString();
+        ShowError(QStringLiteral("Не удалось прочитать файл\n") + name + line);
         CommonDialog1.SetFileName(beforeName);
         SetRows(before);
         return;

@@ -155,6 +155,18 @@ TEST_F(EditorWindow, AFileThatCannotBeReadChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(folder.FilePath("missing.txt")));
 }
 
+// A line the editor cannot read names its line too; the rows of before stay.
+TEST_F(EditorWindow, AFileWithALineThatCannotBeReadNamesThatLine)
+{
+    ASSERT_TRUE(folder.WriteLines("c.txt", {"*/Москва/55.75/37.62/3/40/2", "*/Нигде/1e400/0/0//1"}));
+    Open("a.txt");
+    win::testing::QueueAnswer(win::vbNo);
+    Open("c.txt");
+    ASSERT_EQ(win::testing::MessageLog().size(), 2);
+    EXPECT_EQ(win::testing::MessageLog()[1].prompt, "Не удалось прочитать файл\n" + folder.FilePath("c.txt") + ", строка 2");
+    EXPECT_EQ(Names(), QStringList({"Москва", "Тула", "Лондон"}));
+}
+
 TEST_F(EditorWindow, AFailedSaveInThePromptStopsTheCommand)
 {
     Open("a.txt");
