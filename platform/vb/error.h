@@ -1,7 +1,7 @@
 #pragma once
 // Run-time errors: the program's failures are numbered as the VB run time numbers them, and
 // travel as one C++ exception type until a handler traps them or the top-level handler shows
-// "Run-time error 'N':" and ends the program.
+// "Run-time error 'N':" and ends the action they broke (win/application.h).
 #include <QString>
 #include <exception>
 #include <string>

@@ -93,7 +93,7 @@ void ReportUncaught()
 {
     static bool reporting = false;
     if (reporting)
-        return;  // a second failure while the first is being shown ends with the first
+        return;  // a second failure while the first is being shown ends its action unseen
     reporting = true;
     const std::exception_ptr current = std::current_exception();
     const bool fromStartUp = startUpError() && startUpError() == current;

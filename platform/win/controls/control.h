@@ -5,7 +5,7 @@
 //
 // Events are std::function members named On<Event> (OnClick, OnMouseDown, OnChange ...), one
 // handler each as in VB, and every call goes through the top-level error handler: a vb::Error
-// thrown by a handler ends the program with its message instead of unwinding through Qt.
+// thrown by a handler is shown there and ends that handler instead of unwinding through Qt.
 #include "platform/gdi/picture.h"
 #include "platform/vb/error.h"
 #include "platform/vb/types.h"
