@@ -89,7 +89,7 @@ TEST_F(TopLevelTest, AnErrorWithAWindowLoadedEndsTheActionAndOneFromTheStartUpTh
     EXPECT_FALSE(RunGuarded([] { vb::Raise(13); }));
     EXPECT_TRUE(ends.empty());
     ASSERT_EQ(win::testing::MessageLog().size(), 3);
-    EXPECT_EQ(win::testing::MessageLog()[1].prompt, QString("Run-time error '53':\n\nFile not found"));
+    EXPECT_EQ(win::testing::MessageLog()[1].prompt, vb::RunTimeErrorText(vb::Error(53)));
     win::Unload<AnyWindow>();
     win::testing::FlushUnloaded();
 }

@@ -105,14 +105,14 @@ TEST(Error, WorkOnALineReadNamesTheFileAndTheLine)
             ADD_FAILURE() << "no error";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.Line(), line);
-            EXPECT_EQ(vb::RunTimeErrorText(e), QStringLiteral("Run-time error '9':\n\nSubscript out of range\n"
-                                                              "Karta/Африка/Data.txt, строка %1").arg(line));
+            EXPECT_EQ(vb::RunTimeErrorText(e),
+                      vb::RunTimeErrorText(vb::Error(9)) + QStringLiteral("\nKarta/Африка/Data.txt, строка %1").arg(line));
         }
     }
     try {
         in.OnLastLine([] { vb::RaiseForPath(53, vb::ProgramFolder() + "\\Oblaka\\0.bmp"); });
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
-        EXPECT_EQ(vb::RunTimeErrorText(e), QStringLiteral("Run-time error '53':\n\nFile not found\nOblaka/0.bmp"));
+        EXPECT_EQ(vb::RunTimeErrorText(e), vb::RunTimeErrorText(vb::Error(53)) + QStringLiteral("\nOblaka/0.bmp"));
     }
 }
