@@ -4,7 +4,8 @@
 #include "shell/form6.h"
 
 // The chooser is the program's start: its load runs the whole start-up. The program ends when
-// its last window is unloaded, or with the message of a run-time error that nothing trapped.
+// its last window is unloaded, or with the message of a run-time error that the start-up did
+// not get past.
 int main(int argc, char** argv)
 {
     win::Application app(argc, argv);

@@ -1,7 +1,9 @@
 #include "core/form11.h"
 
 #include "core/form3.h"
+#include "core/map_changes.h"
 #include "core/modul1.h"
+#include "core/program_movies.h"
 #include "core/window_look.h"
 #include "platform/gdi/region.h"
 #include "platform/vb/convert.h"
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr int kVisibility = 7;
+// Outside every zone of the world: a zone field too large for any number.
+constexpr vb::Integer kNoZone = 32767;
 
 QString SignText(bool negative) { return negative ? QStringLiteral("1") : QStringLiteral("2"); }
 
@@ -38,7 +42,7 @@ Form11::Form11() : win::Form(win::kFramelessWindow | Qt::Tool)
 
 void Form11::Form_Load()
 {
-    ShockwaveFlash1.SetMovie(vb::ProgramFolder() + QStringLiteral("\\MasterNewObj.swf"));
+    Модуль1::SetProgramMovie(ShockwaveFlash1, QStringLiteral("MasterNewObj.swf"));
     // The place text is a region's code as the user may have edited it: shown as it stands.
     const QString place = win::DefaultInstance<Form3>().MESTO.toHtmlEscaped();
     ShockwaveFlash1.SetVariable(QStringLiteral("men_t1"), QStringLiteral("<b>") + place + QStringLiteral("</b>"));
@@ -58,7 +62,9 @@ void Form11::ShockwaveFlash1_FSCommand(const QString& command, const QString&)
         ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 2);
         FillCoordinates();
     } else if (word == QLatin1String("dalee_1")) {
-        ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 3);
+        // The coordinates' own step: a point off the globe is refused before the name is asked.
+        if (TakeCoordinates())
+            ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 3);
     } else if (word == QLatin1String("dalee_2")) {
         CheckName();
     } else if (word == QLatin1String("dalee_3") || word == QLatin1String("auto_opredel_chasp")) {
@@ -114,9 +120,13 @@ void Form11::FindZone()
         ShowError(QStringLiteral("Вы не ввели размер города!!!"));
         return;
     }
+    if (!TakeSize())
+        return;
+    const std::optional<Coordinates> c = TakeCoordinates();
+    if (!c)
+        return;
     ShockwaveFlash1.TGotoFrame(QStringLiteral("/"), 5);
-    const Coordinates c = FieldCoordinates();
-    const vb::Integer zone = Модуль1::FindPoyas(c.lon, c.lat);
+    const vb::Integer zone = Модуль1::FindPoyas(c->lon, c->lat);
     ShockwaveFlash1.SetVariable(QStringLiteral("ch_hour"), vb::Str(std::abs(int(zone))));
     ShockwaveFlash1.SetVariable(QStringLiteral("ch_min"), QStringLiteral("00"));
     SetSign(QStringLiteral("/:s3_r_gr"), QStringLiteral("/S3_g"), zone < 0);
@@ -126,34 +136,77 @@ void Form11::AddPlace()
 {
     if (!NameCanBeSaved())
         return;
-    // A size that is no whole number keeps the wizard open with the size's message, so that
-    // nothing half-made is appended.
-    vb::Integer size = 0;
-    try {
-        size = vb::CInt(ShockwaveFlash1.GetVariable(QStringLiteral("/:chis_pipl")));
-    } catch (const vb::Error&) {
-        ShowError(QStringLiteral("Вы не ввели размер города!!!"));
+    // Every field is taken before anything is appended: a field that cannot be taken keeps the
+    // wizard open with its step's message.
+    const std::optional<vb::Integer> size = TakeSize();
+    if (!size)
         return;
-    }
-    const Coordinates c = FieldCoordinates();
-    vb::Double zone = vb::Val(ShockwaveFlash1.GetVariable(QStringLiteral("ch_hour")) + QStringLiteral(".")
-                              + ShockwaveFlash1.GetVariable(QStringLiteral("ch_min")));
-    if (Negative(QStringLiteral("/:s3_r_gr")))
-        zone = -zone;
+    const std::optional<Coordinates> c = TakeCoordinates();
+    if (!c)
+        return;
+    const std::optional<vb::Integer> zone = TakeZone();
+    if (!zone)
+        return;
 
     Модуль1::GorodRec place;
     place.GorShow = true;
     place.GorName = ShockwaveFlash1.GetVariable(QStringLiteral("name_goro"));
-    place.GorLat = c.lat;
-    place.GorLon = c.lon;
-    place.GorPoyas = vb::CInt(zone);
-    place.GorRazmer = size;
+    place.GorLat = c->lat;
+    place.GorLon = c->lon;
+    place.GorPoyas = *zone;
+    place.GorRazmer = *size;
     Модуль1::MasGor.push_back(place);
+    Модуль1::UnsavedPlaces = true;
 
     if (Модуль1::AfterGorAdded)
         Модуль1::AfterGorAdded();
     Модуль1::ReDrawKarta();
     Unload();
+}
+
+std::optional<Form11::Coordinates> Form11::TakeCoordinates()
+{
+    try {
+        const Coordinates c = FieldCoordinates();
+        if (std::abs(c.lat) <= 90 && std::abs(c.lon) <= 180)
+            return c;
+    } catch (const vb::Error& e) {
+        // A sign variable that is no number is not the user's typing: the top-level handler.
+        if (e.Number() != 6)
+            throw;
+    }
+    ShowError(QStringLiteral("Вы не ввели координаты города!!!"));
+    return std::nullopt;
+}
+
+std::optional<vb::Integer> Form11::TakeSize()
+{
+    try {
+        return vb::CInt(ShockwaveFlash1.GetVariable(QStringLiteral("/:chis_pipl")));
+    } catch (const vb::Error&) {
+        ShowError(QStringLiteral("Вы не ввели размер города!!!"));
+        return std::nullopt;
+    }
+}
+
+std::optional<vb::Integer> Form11::TakeZone()
+{
+    vb::Integer zone = 0;
+    try {
+        vb::Double hours = vb::Val(ShockwaveFlash1.GetVariable(QStringLiteral("ch_hour")) + QStringLiteral(".")
+                                   + ShockwaveFlash1.GetVariable(QStringLiteral("ch_min")));
+        if (Negative(QStringLiteral("/:s3_r_gr")))
+            hours = -hours;
+        zone = vb::CInt(hours);
+    } catch (const vb::Error& e) {
+        if (e.Number() != 6)
+            throw;
+        zone = kNoZone;
+    }
+    if (zone >= -12 && zone <= 14)
+        return zone;
+    ShowError(QStringLiteral("Вы не ввели часовой пояс города!!!"));
+    return std::nullopt;
 }
 
 void Form11::StartDrag()

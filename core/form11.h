@@ -7,6 +7,8 @@
 #include "platform/vb/types.h"
 #include "platform/win/form.h"
 
+#include <optional>
+
 class Form11 : public win::Form {
     Q_OBJECT
 public:
@@ -36,6 +38,12 @@ private:
 
     // The degrees, minutes and seconds of the fields with the signs of their sign variables.
     Coordinates FieldCoordinates() const;
+    // The values of the fields, or none after the error box of the step they belong to: the
+    // coordinates of a place on the globe, a size that is a whole number, a zone of the world's
+    // (-12 to +14 hours).
+    std::optional<Coordinates> TakeCoordinates();
+    std::optional<vb::Integer> TakeSize();
+    std::optional<vb::Integer> TakeZone();
     // True when the sign variable reads 1 under the regional settings (a text that is no number
     // is error 13).
     bool Negative(const QString& signVariable) const;

@@ -3,6 +3,7 @@
 #include "core/form3.h"
 #include "core/modul1.h"
 #include "core/options.h"
+#include "core/program_movies.h"
 #include "core/window_look.h"
 #include "platform/gdi/canvas.h"
 #include "platform/vb/paths.h"
@@ -50,7 +51,7 @@ Form2::Form2() : win::Form(win::kFramelessWindow | Qt::Tool)
 
 void Form2::Form_Load()
 {
-    ShockwaveFlash1.SetMovie(vb::ProgramFolder() + QStringLiteral("\\mnsm.swf"));
+    Модуль1::SetProgramMovie(ShockwaveFlash1, QStringLiteral("mnsm.swf"));
     look::SetSkinPath({&JSCAPTION1, &JSBORDER1, &JSBORDER2, &JSBORDER3}, OPTIONS::OptSkinFile);
     Load_LNG();
     for (int i = 0; i <= 8; ++i) {

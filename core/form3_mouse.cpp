@@ -2,6 +2,7 @@
 // the coordinate read-out and the region options with their sounds.
 #include "core/form2.h"
 #include "core/form3.h"
+#include "core/map_changes.h"
 #include "core/modul1.h"
 #include "core/modul1_sound.h"
 #include "core/region_code.h"
@@ -292,7 +293,11 @@ void Form3::RegionOptions(vb::Single x, vb::Single y)
     const QString answer = win::InputBox(QStringLiteral("Опции объекта"), QStringLiteral("Options"), MESTO);
     if (!answer.isEmpty())
         MESTO = answer;
-    vb::At(MasRegion, static_cast<qsizetype>(t)).RegKod = MESTO;
+    RegionRec& region = vb::At(MasRegion, static_cast<qsizetype>(t));
+    // Entry 0 is no region and is never written back.
+    if (t != 0 && region.RegKod != MESTO)
+        UnsavedRegions = true;
+    region.RegKod = MESTO;
     PlayZvuk(QString(), kRegionAlias, QStringLiteral("stop"));
     const QString sound = RegionSound(MESTO);
     if (!sound.isEmpty())

@@ -1,5 +1,7 @@
 #include "core/modul1.h"
 
+#include "core/map_changes.h"
+
 namespace Модуль1 {
 
 void ResetData()
@@ -19,6 +21,8 @@ void ResetData()
     Zoom = 1;
     ScrollX = 0;
     ScrollY = 0;
+    UnsavedPlaces = false;
+    UnsavedRegions = false;
 }
 
 }  // namespace Модуль1

@@ -17,12 +17,12 @@ constexpr int kTemperRows = 133;
 vb::Single SingleField(const QStringList& f, qsizetype i) { return vb::CSng(vb::Val(vb::At(f, i))); }
 vb::Integer IntegerField(const QStringList& f, qsizetype i) { return vb::CInt(vb::Val(vb::At(f, i))); }
 
-// A table that the file left without a single entry: VB's ReDim Preserve to -1.
+// A table that the file left without a single entry: VB's ReDim Preserve to -1, naming the file.
 template <class Table>
-void DropSpareEntry(Table& table)
+void DropSpareEntry(Table& table, const QString& file)
 {
     if (table.size() < 2)
-        vb::Raise(9);
+        vb::RaiseForPath(9, file);
     table.pop_back();
 }
 
@@ -70,18 +70,27 @@ QString ListGorFieldFault(const QString& text)
     return QString();
 }
 
-void LoadListGor(const QString& Path)
+std::vector<GorodRec> ReadListGor(const QString& Path)
 {
-    MasGor.assign(1, GorodRec{});
+    std::vector<GorodRec> places(1);
     vb::InputFile in(Path);
     while (!in.Eof()) {
-        MasGor.back() = ParseListGorLine(in.LineInput());
-        MasGor.emplace_back();
+        const QString line = in.LineInput();
+        in.OnLastLine([&] { places.back() = ParseListGorLine(line); });
+        places.emplace_back();
     }
-    DropSpareEntry(MasGor);
+    DropSpareEntry(places, Path);
+    return places;
+}
+
+void UseListGor(std::vector<GorodRec> places)
+{
+    MasGor = std::move(places);
     if (AfterListGorLoaded)
         AfterListGorLoaded();
 }
+
+void LoadListGor(const QString& Path) { UseListGor(ReadListGor(Path)); }
 
 namespace {
 
@@ -151,9 +160,11 @@ TemperBase ReadTemper(vb::InputFile& in)
     base.rows.assign(kTemperRows, TemperRec{});
     for (TemperRec& t : base.rows) {
         const QStringList f = vb::Split(in.InputItem(), QStringLiteral("/"));
-        t.TemGor = vb::At(f, 0);
-        t.TemT1 = IntegerField(f, 1);
-        t.TemT2 = IntegerField(f, 2);
+        in.OnLastLine([&] {
+            t.TemGor = vb::At(f, 0);
+            t.TemT1 = IntegerField(f, 1);
+            t.TemT2 = IntegerField(f, 2);
+        });
     }
     base.date = in.InputItem();
     return base;
@@ -195,29 +206,64 @@ void LoadTemper()
     TemperDate = base.date;
 }
 
+namespace {
+
+// One camera of WEBCAMERS.txt; the number in field 3 says how many (URL, caption) pairs follow.
+void ReadWebCam(const QStringList& f, WebCamRec& cam)
+{
+    cam.CamName = vb::At(f, 0);
+    cam.CamURL = QStringList{QString()};
+    cam.CamText = QStringList{QString()};
+    const vb::Integer last = vb::CInt((vb::Val(vb::At(f, 3)) + 1) * 2);
+    for (Schet = 2; Schet <= last; StepSchet(2)) {
+        cam.CamURL.back() = vb::At(f, Schet);
+        cam.CamText.back() = vb::At(f, Schet + 1);
+        cam.CamURL.append(QString());
+        cam.CamText.append(QString());
+    }
+    // A camera left without a pair: the line is short of what its field 3 asks for.
+    if (cam.CamURL.size() < 2)
+        vb::Raise(9);
+    cam.CamURL.pop_back();
+    cam.CamText.pop_back();
+}
+
+}  // namespace
+
 void LoadWebCams()
 {
     MasWebCam.assign(1, WebCamRec{});
     vb::InputFile in(WorldFile("WEBCAMERS.txt"));
     while (!in.Eof()) {
         const QStringList f = vb::Split(in.LineInput(), QStringLiteral("#"));
-        WebCamRec& cam = MasWebCam.back();
-        cam.CamName = vb::At(f, 0);
-        cam.CamURL = QStringList{QString()};
-        cam.CamText = QStringList{QString()};
-        const vb::Integer last = vb::CInt((vb::Val(vb::At(f, 3)) + 1) * 2);
-        for (Schet = 2; Schet <= last; StepSchet(2)) {
-            cam.CamURL.back() = vb::At(f, Schet);
-            cam.CamText.back() = vb::At(f, Schet + 1);
-            cam.CamURL.append(QString());
-            cam.CamText.append(QString());
-        }
-        DropSpareEntry(cam.CamURL);
-        DropSpareEntry(cam.CamText);
+        in.OnLastLine([&] { ReadWebCam(f, MasWebCam.back()); });
         MasWebCam.emplace_back();
     }
-    DropSpareEntry(MasWebCam);
+    DropSpareEntry(MasWebCam, WorldFile("WEBCAMERS.txt"));
 }
+
+namespace {
+
+// One world city of NEW KARTA.txt, with its camera and whether it is always labelled.
+void ReadWorldCity(const QStringList& f, const QStringList& always, GorMiraRec& m)
+{
+    m.MirName = vb::At(f, 0);
+    m.MirGroup = vb::At(f, 1);
+    m.MirLat = SingleField(f, 2);
+    m.MirLon = SingleField(f, 3);
+    m.MirNadpis = vb::At(f, 4);
+    m.MirText5 = vb::At(f, 5);
+    m.MirInt6 = IntegerField(f, 6);
+    m.MirWebCam = -1;
+    for (size_t k = 0; k < MasWebCam.size(); ++k)
+        if (vb::InStr(m.MirNadpis, MasWebCam[k].CamName) > 0)
+            m.MirWebCam = vb::CInt(static_cast<vb::Double>(k));
+    for (const QString& name : always)
+        if (name == m.MirName)
+            m.MirAlways = true;
+}
+
+}  // namespace
 
 void LoadGorMira()
 {
@@ -228,33 +274,19 @@ void LoadGorMira()
             always << in.LineInput();
     }
     if (always.isEmpty())
-        vb::Raise(9);
+        vb::RaiseForPath(9, WorldFile("k_set.txt"));
 
     MasGorMira.assign(1, GorMiraRec{});
     vb::InputFile in(WorldFile("NEW KARTA.txt"));
+    // The camera loop runs over a table that LoadWebCams always leaves with an entry.
+    if (MasWebCam.empty())
+        vb::Raise(9);
     while (!in.Eof()) {
         const QStringList f = vb::Split(in.LineInput(), QStringLiteral("#"));
-        GorMiraRec& m = MasGorMira.back();
-        m.MirName = vb::At(f, 0);
-        m.MirGroup = vb::At(f, 1);
-        m.MirLat = SingleField(f, 2);
-        m.MirLon = SingleField(f, 3);
-        m.MirNadpis = vb::At(f, 4);
-        m.MirText5 = vb::At(f, 5);
-        m.MirInt6 = IntegerField(f, 6);
-        m.MirWebCam = -1;
-        // The camera loop runs over a table that LoadWebCams always leaves with an entry.
-        if (MasWebCam.empty())
-            vb::Raise(9);
-        for (size_t k = 0; k < MasWebCam.size(); ++k)
-            if (vb::InStr(m.MirNadpis, MasWebCam[k].CamName) > 0)
-                m.MirWebCam = vb::CInt(static_cast<vb::Double>(k));
-        for (const QString& name : always)
-            if (name == m.MirName)
-                m.MirAlways = true;
+        in.OnLastLine([&] { ReadWorldCity(f, always, MasGorMira.back()); });
         MasGorMira.emplace_back();
     }
-    DropSpareEntry(MasGorMira);
+    DropSpareEntry(MasGorMira, WorldFile("NEW KARTA.txt"));
 }
 
 }  // namespace Модуль1

@@ -30,8 +30,12 @@ QString FormatListGorLine(const GorodRec& g);
 // the text to name it to the user; empty when the text can be kept.
 QString ListGorFieldFault(const QString& text);
 
-// Fills MasGor from a places list ("##" fields), then runs AfterListGorLoaded.
+// Fills MasGor from a places list ("##" fields), then runs AfterListGorLoaded. A list that
+// cannot be read leaves MasGor as it was; the error names the file and the line.
 void LoadListGor(const QString& Path);
+// The two halves of LoadListGor, for a map opening that reads every file before it takes one.
+std::vector<GorodRec> ReadListGor(const QString& Path);
+void UseListGor(std::vector<GorodRec> places);
 // Replaces the places list at Path with MasGor, one line per place. A place that would not read
 // back as itself is error 5 (its name in the description) and the file stays as it was.
 void SaveListGor(const QString& Path);

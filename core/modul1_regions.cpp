@@ -59,44 +59,81 @@ void DeleteMapRegions()
         DeleteRegion(r.RegHandle);
 }
 
+// One line of a Data.txt: a marker line closes the polygon being filled and opens the next
+// entry; a point line adds its point to that entry.
+void ReadRegionLine(const QString& line, QString& code, MapRegions& read)
+{
+    std::vector<RegionRec>& regions = read.regions;
+    if (Begins(line, "END") || Begins(line, "NEW") || Begins(line, "NEXT")) {
+        if (Begins(line, "NEW"))
+            code = MarkerText(line);
+        if (Schet != 0)
+            regions[Schet].RegHandle = RegionOf(regions[Schet]);
+        regions.push_back(RegionRec{QString(), {PointRec{}}, 0});
+        read.painted.push_back(RegionRec{QString(), {PointRec{}}, 0});
+        NextEntry();
+        regions[Schet].RegKod = code;
+        return;
+    }
+    const QStringList f = vb::Split(line, QStringLiteral("#"));
+    const vb::Long x = vb::CLng(vb::Val(vb::At(f, 0)) / kScale);
+    const vb::Long y = vb::CLng(vb::Val(vb::At(f, 1)) / kScale);
+    // Entry 0 has no points: a point before the first marker line is out of range.
+    if (Schet == 0)
+        vb::Raise(9);
+    std::vector<PointRec>& points = regions[Schet].RegPoints;
+    points.back() = PointRec{x, y};
+    points.push_back(PointRec{});
+    read.painted[Schet].RegPoints.push_back(PointRec{});
+}
+
 QString Number(vb::Double value) { return vb::LTrim(vb::Str(value)); }
 
 }  // namespace
 
+MapRegions ReadRegions(const QString& Path)
+{
+    MapRegions read;
+    read.regions.assign(1, RegionRec{});
+    read.painted.assign(1, RegionRec{});
+    read.file = Path;
+    // A file that fails half-way leaves no region behind it.
+    try {
+        Schet = 0;
+        QString code;
+        vb::InputFile in(Path);
+        while (!in.Eof()) {
+            const QString line = in.LineInput();
+            in.OnLastLine([&] { ReadRegionLine(line, code, read); });
+        }
+    } catch (...) {
+        DeleteRegions(read);
+        throw;
+    }
+    return read;
+}
+
+MapRegions UseRegions(MapRegions regions)
+{
+    MapRegions before{std::move(MasRegion), std::move(MasRegionZ), RegionsFile};
+    MasRegion = std::move(regions.regions);
+    MasRegionZ = std::move(regions.painted);
+    RegionsFile = regions.file;
+    return before;
+}
+
+void DeleteRegions(MapRegions& regions)
+{
+    for (RegionRec& r : regions.regions)
+        DeleteRegion(r.RegHandle);
+    for (RegionRec& r : regions.painted)
+        DeleteRegion(r.RegHandle);
+}
+
 void LoadRegions(const QString& Path)
 {
-    DeleteMapRegions();
-    Schet = 0;
-    MasRegion.assign(1, RegionRec{});
-    MasRegionZ.assign(1, RegionRec{});
-    RegionsFile = Path;
-    QString code;
-
-    vb::InputFile in(Path);
-    while (!in.Eof()) {
-        const QString line = in.LineInput();
-        if (Begins(line, "END") || Begins(line, "NEW") || Begins(line, "NEXT")) {
-            if (Begins(line, "NEW"))
-                code = MarkerText(line);
-            if (Schet != 0)
-                MasRegion[Schet].RegHandle = RegionOf(MasRegion[Schet]);
-            MasRegion.push_back(RegionRec{QString(), {PointRec{}}, 0});
-            MasRegionZ.push_back(RegionRec{QString(), {PointRec{}}, 0});
-            NextEntry();
-            MasRegion[Schet].RegKod = code;
-            continue;
-        }
-        const QStringList f = vb::Split(line, QStringLiteral("#"));
-        const vb::Long x = vb::CLng(vb::Val(vb::At(f, 0)) / kScale);
-        const vb::Long y = vb::CLng(vb::Val(vb::At(f, 1)) / kScale);
-        // Entry 0 has no points: a point before the first marker line is out of range.
-        if (Schet == 0)
-            vb::Raise(9);
-        std::vector<PointRec>& points = MasRegion[Schet].RegPoints;
-        points.back() = PointRec{x, y};
-        points.push_back(PointRec{});
-        MasRegionZ[Schet].RegPoints.push_back(PointRec{});
-    }
+    MapRegions before = UseRegions(ReadRegions(Path));
+    DeleteRegions(before);
 }
 
 void SaveRegions()
@@ -136,20 +173,22 @@ void LoadPoyasa(const QString& Path)
     vb::InputFile in(Path);
     while (!in.Eof()) {
         const QString line = in.LineInput();
-        if (Begins(line, "END") || Begins(line, "NEW")) {
-            if (Begins(line, "NEW"))
-                zone = MarkerText(line);
-            const size_t n = MasPoyas.size() - 1;
-            if (n != 0)
-                MasPoyas[n].PoyasRgn = PolygonRegion(points);
-            MasPoyas.push_back(PoyasRec{0, zone});
-            points.clear();
-            continue;
-        }
-        const QStringList f = vb::Split(line, QStringLiteral("#"));
-        const vb::Long x = vb::CLng(vb::At(f, 0));
-        const vb::Long y = vb::CLng(vb::At(f, 1));
-        points.push_back({x, y});
+        in.OnLastLine([&] {
+            if (Begins(line, "END") || Begins(line, "NEW")) {
+                if (Begins(line, "NEW"))
+                    zone = MarkerText(line);
+                const size_t n = MasPoyas.size() - 1;
+                if (n != 0)
+                    MasPoyas[n].PoyasRgn = PolygonRegion(points);
+                MasPoyas.push_back(PoyasRec{0, zone});
+                points.clear();
+                return;
+            }
+            const QStringList f = vb::Split(line, QStringLiteral("#"));
+            const vb::Long x = vb::CLng(vb::At(f, 0));
+            const vb::Long y = vb::CLng(vb::At(f, 1));
+            points.push_back({x, y});
+        });
     }
 }
 

@@ -81,7 +81,8 @@ QString NameMonth(vb::Integer N)
 
 vb::Single GradToDec(vb::Double Deg, vb::Double Mins, vb::Double Secs)
 {
-    return static_cast<vb::Single>((Deg * 3600 + Mins * 60 + Secs) / 3600);
+    // A value beyond any Single overflows (6), as the conversion of the result does in VB.
+    return vb::CSng((Deg * 3600 + Mins * 60 + Secs) / 3600);
 }
 
 GradRec DecToGrad(vb::Single Value)

@@ -9,9 +9,11 @@
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "platform/vb/paths.h"
+#include "platform/vb/textfile.h"
 #include "platform/win/msgbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
 #include <map>
@@ -70,7 +72,43 @@ std::map<QString, com::ObjectPtr>& made()
 // VB hands the profile routines "" where a text is empty, never a null pointer.
 QString nonNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
-QString readText(const QString& section, const QString& key) { return UpToNul(GetINI(section, key, MainIni())); }
+// The delivered main.ini, built into the program.
+const QString kDeliveredIni = QStringLiteral(":/delivered/main.ini");
+
+bool mainIniReadable()
+{
+    QFile file(vb::MapPath(MainIni()));
+    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+// Where LoadOptions reads: main.ini, or the delivered settings when it cannot be read.
+QString& settingsSource()
+{
+    static QString source;
+    return source;
+}
+
+bool& unreadableReported()
+{
+    static bool reported = false;
+    return reported;
+}
+
+void reportUnreadableMainIni()
+{
+    if (unreadableReported())
+        return;
+    unreadableReported() = true;
+    win::MsgBox(QStringLiteral("Файл настроек не прочитан:\n") + QDir::toNativeSeparators(vb::MapPath(MainIni()))
+                    + QStringLiteral("\n\nПрограмма работает с настройками по умолчанию; следующее сохранение "
+                                     "настроек запишет файл заново."),
+                win::vbOKOnly | win::vbExclamation);
+}
+
+QString readText(const QString& section, const QString& key)
+{
+    return UpToNul(GetINI(section, key, settingsSource()));
+}
 vb::Integer readInteger(const QString& section, const QString& key) { return vb::CInt(readText(section, key)); }
 vb::Boolean readBoolean(const QString& section, const QString& key) { return vb::CBool(readText(section, key)); }
 // The leading "." number, rounded to even: "1.6" is 2, "on" and a missing key 0.
@@ -153,6 +191,9 @@ void loadSettings()
 
 void LoadOptions()
 {
+    settingsSource() = SettingsFile();
+    if (settingsSource() != MainIni())
+        reportUnreadableMainIni();
     PluginCount = 0;
     MasPlugin.clear();
     MasPluginObj.clear();
@@ -174,6 +215,8 @@ void LoadOptions()
 
 QString MainIni() { return vb::ProgramFolder() + QStringLiteral("\\main.ini"); }
 
+QString SettingsFile() { return mainIniReadable() ? MainIni() : kDeliveredIni; }
+
 vb::Long PluginUBound() { return static_cast<vb::Long>(MasPluginObj.size()) - 1; }
 
 QString GetINI(const QString& Section, const QString& Key, const QString& IniFile)
@@ -193,13 +236,52 @@ void warnNotSaved()
 {
     win::MsgBox(QStringLiteral("Не удалось сохранить настройки в файл main.ini!"), win::vbOKOnly | win::vbExclamation);
 }
+
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A save into a main.ini that is gone first writes a whole one: the delivered file with every
+// setting of the run in it, so that the next start reads them all. False when it cannot be made.
+bool completeMainIni()
+{
+    const QString file = MainIni();
+    if (vb::FileExists(file))
+        return true;
+    try {
+        vb::WriteAllBytes(file, vb::ReadAllBytes(kDeliveredIni));
+    } catch (const vb::Error&) {
+        return false;
+    }
+    const QString folder = vb::ProgramFolder() + QStringLiteral("\\");
+    const QString skin = OptSkinFile.startsWith(folder) ? OptSkinFile.mid(folder.size()) : OptSkinFile;
+    bool written = PutINI("MAIN", "SKIN", skin, file);
+    const auto put = [&](const char* section, const QString& key, const QString& value) {
+        written = PutINI(QLatin1String(section), key, value, file) && written;
+    };
+    put("MAIN", "BStr", flag(OptBStr));
+    put("MAIN", "SpeedBStr", OptSpeedBStr);
+    put("MAIN", "Script", OptScript);
+    for (int i = 0; i < 9; ++i)
+        put("UPROVLENIE", QStringLiteral("CH%1").arg(i), QString::number(OptCH[i]));
+    put("WORLD", "Size", vb::Str(int(OptFontSize)));
+    put("WORLD", "Name", OptFontName);
+    put("WORLD", "Bold", vb::CStr(OptFontBold));
+    put("WORLD", "Italic", vb::CStr(OptFontItalic));
+    put("WORLD", "Strikethru", vb::CStr(OptFontStrike));
+    put("WORLD", "Underline", vb::CStr(OptFontUnder));
+    put("WORLD", "W_T_COLOR", OptWTColor);
+    put("WORLD", "W_B_COLOR", OptWBColor);
+    put("WORLD", "W_S_COLOR", OptWSColor);
+    for (const PluginRec& p : MasPlugin)
+        put("Plugins", p.PlName, QString::number(p.PlVkl));
+    return written;
+}
 }  // namespace
 
 void SaveOptions()
 {
     const QString file = MainIni();
     // Every key is tried even after one failed; the user hears of it once.
-    bool written = true;
+    bool written = completeMainIni();
     const auto put = [&](const QString& section, const QString& key, const QString& value) {
         written = PutINI(section, key, value, file) && written;
     };
@@ -220,7 +302,8 @@ void SaveOptions()
 
 void SaveSetting(const QString& Section, const QString& Key, const QString& Value)
 {
-    if (!PutINI(Section, Key, Value, MainIni()))
+    const bool complete = completeMainIni();
+    if (!PutINI(Section, Key, Value, MainIni()) || !complete)
         warnNotSaved();
 }
 
@@ -258,6 +341,8 @@ void Reset()
     made().clear();
     biasHook() = nullptr;
     registrationWait() = kRegistrationWait;
+    unreadableReported() = false;
+    settingsSource().clear();
 }
 
 namespace testing {

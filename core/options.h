@@ -48,6 +48,10 @@ void LoadOptions();
 vb::Long PluginUBound();
 // main.ini in the program folder.
 QString MainIni();
+// Where the settings are read from: main.ini, or the delivered settings built into the program
+// while main.ini is missing or cannot be read (LoadOptions then says so once in the run, and
+// the next save writes a whole main.ini).
+QString SettingsFile();
 // The value of Key as 100 characters: the value (at most 99) and NULs after it.
 QString GetINI(const QString& Section, const QString& Key, const QString& IniFile);
 // A GetINI buffer as the readers take it: the text before its first NUL.

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
+#include <optional>
 
 namespace mapedit {
 
@@ -58,6 +60,20 @@ win::CommandButton* Button(const QString& caption, QWidget* parent, int left, in
 }
 
 void ShowError(const QString& text) { win::MsgBox(text, win::vbCritical, kTitle); }
+
+// A latitude or longitude box as a number of degrees; a number beyond the globe gets a message
+// that names the box.
+std::optional<double> Degrees(const QString& text, double limit, const QString& field)
+{
+    try {
+        const double value = vb::CDbl(text);
+        if (std::abs(value) <= limit)
+            return value;
+    } catch (const vb::Error&) {
+    }
+    ShowError(QStringLiteral("Поле «%1»: нужно число от -%2 до %2.").arg(field).arg(limit));
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -246,9 +262,10 @@ void Form1::Command5_Click()
     QList<PlaceRow> rows;
     try {
         rows = ReadPlaceList(name);
-    } catch (const vb::Error&) {
+    } catch (const vb::Error& e) {
         // Back to the file and rows of before, so that a save cannot write them over another.
-        ShowError(QStringLiteral("Не удалось прочитать файл\n") + name);
+        const QString line = e.Line() > 0 ? QStringLiteral(", строка %1").arg(e.Line()) : QString();
+        ShowError(QStringLiteral("Не удалось прочитать файл\n") + name + line);
         CommonDialog1.SetFileName(beforeName);
         SetRows(before);
         return;
@@ -319,7 +336,13 @@ void Form1::keyIZMEN_Click()
         Combo1->SetText(vb::Trim(Combo1->List(0)));
     } else {
         // A field that names no entry stays as it is, and "Ок" then keeps it.
-        const double p = vb::IsNumeric(weather) ? vb::RoundHalfEven(vb::CDbl(weather) + 1) : -1;
+        double p = -1;
+        try {
+            if (vb::IsNumeric(weather))
+                p = vb::RoundHalfEven(vb::CDbl(weather) + 1);
+        } catch (const vb::Error&) {
+            ShowError(QStringLiteral("Поле «Погода» не читается как номер города погоды: ") + weather);
+        }
         Combo1->SetText(p >= 0 && p < Combo1->ListCount() ? Combo1->List(static_cast<int>(p)) : weather);
     }
     Frame1->SetVisible(true);
@@ -371,7 +394,11 @@ void Form1::Command3_Click()
 {
     if (!vb::IsNumeric(Text2->Text()) || !vb::IsNumeric(Text3->Text()))
         return;
-    if (const auto zone = MasZona.Find(vb::CDbl(Text2->Text()), vb::CDbl(Text3->Text())))
+    const std::optional<double> lat = Degrees(Text2->Text(), 90, QStringLiteral("Широта"));
+    const std::optional<double> lon = lat ? Degrees(Text3->Text(), 180, QStringLiteral("Долгота")) : std::nullopt;
+    if (!lon)
+        return;
+    if (const auto zone = MasZona.Find(*lat, *lon))
         Text4->SetText(ShownZoneText(*zone));
 }
 

@@ -44,7 +44,7 @@ QList<PlaceRow> ReadPlaceList(const QString& path)
     while (!file.Eof()) {
         const QString line = file.LineInput();
         if (!line.isEmpty())
-            rows.append(ParsePlaceLine(line));
+            file.OnLastLine([&] { rows.append(ParsePlaceLine(line)); });
     }
     return rows;
 }

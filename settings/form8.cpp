@@ -206,7 +206,7 @@ void Form8::Form_Load()
 
     const QString folder = vb::ProgramFolder();
     Combo1.SetText(vb::Trim(OPTIONS::UpToNul(OPTIONS::GetINI(QStringLiteral("MAIN"), QStringLiteral("LNG"),
-                                                             OPTIONS::MainIni()))));
+                                                             OPTIONS::SettingsFile()))));
     for (const QString& name : vb::Dir(folder + QStringLiteral("\\*.lng")))
         Combo1.AddItem(name);
 

@@ -51,11 +51,9 @@ vb::Double Zone(const QString& text)
     }
 }
 
-}  // namespace
-
 // Every keyword test runs on the whole line, in this order, and the last one that matches gives
 // the text; arguments stand at fixed places of the line whatever precedes the keyword.
-QString Form9::ScrVip(const QString& strtemp)
+QString LineText(const QString& strtemp)
 {
     QString result;
     if (vb::InStr(strtemp, QStringLiteral("Print")) > 0)
@@ -76,4 +74,17 @@ QString Form9::ScrVip(const QString& strtemp)
     if (vb::InStr(strtemp, QStringLiteral("TimeNow")) > 0)
         result = vb::CStr(vb::Time());
     return result;
+}
+
+}  // namespace
+
+QString Form9::ScrVip(const QString& strtemp)
+{
+    // A line whose values cannot be computed (a zone beyond any clock) shows "..." as an
+    // unreadable weather row does, and the ticker goes on with the next step.
+    try {
+        return LineText(strtemp);
+    } catch (const vb::Error&) {
+        return QStringLiteral("...");
+    }
 }

@@ -3,8 +3,10 @@
 #include "core/form11.h"
 #include "core/form2.h"
 #include "core/form3.h"
+#include "core/map_changes.h"
 #include "core/modul1.h"
 #include "core/options.h"
+#include "core/program_movies.h"
 #include "core/window_look.h"
 #include "platform/gdi/canvas.h"
 #include "platform/media/htmlhelp.h"
@@ -54,7 +56,7 @@ Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
 
 void Form1::Form_Load()
 {
-    ShockwaveFlash1.SetMovie(vb::ProgramFolder() + QStringLiteral("\\menu.swf"));
+    Модуль1::SetProgramMovie(ShockwaveFlash1, QStringLiteral("menu.swf"));
     Load_LNG();
     if (OPTIONS::OptBStr)
         win::DefaultInstance<Form9>().Show();
@@ -93,20 +95,31 @@ void Form1::LayOut()
     Picture1.SetLeft(win::TwipsX(JSBORDER1.width()));
 }
 
+void Form1::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // The user's close: places or codes not yet written are not dropped without a question.
+    if (unloadMode == win::vbFormControlMenu && !Модуль1::AskToSaveMapChanges())
+        cancel = 1;
+}
+
 void Form1::Form_Unload(int&)
 {
     win::Unload<Form2>();
     win::Unload<Form3>();
     win::Unload<Form4>();
     win::Unload<Form5>();
-    win::Unload<Form6>();
+    // A map that could not be opened takes the main window away and leaves the chooser; its
+    // regions are the chooser's to drop.
+    if (!withdrawing_)
+        win::Unload<Form6>();
     win::Unload<Form7>();
     win::Unload<Form8>();
     win::Unload<Form9>();
     win::Unload<Form10>();
     win::Unload<Form11>();
     win::Unload<Form12>();
-    Модуль1::FreeRegions();
+    if (!withdrawing_)
+        Модуль1::FreeRegions();
 }
 
 void Form1::Load_LNG() {}
@@ -126,7 +139,7 @@ void Form1::ShowOwned(win::Form& form)
     form.Show();
 }
 
-void Form1::Command1_Click() { Модуль1::SaveRegions(); }
+void Form1::Command1_Click() { Модуль1::SaveMapRegions(); }
 
 void Form1::Command2_Click()
 {
@@ -163,7 +176,7 @@ void Form1::ShockwaveFlash1_FSCommand(const QString& command, const QString&)
     } else if (command == QLatin1String("keyoprog")) {
         ShowOwned(win::DefaultInstance<Form7>());
     } else if (command == QLatin1String("keysave")) {
-        Модуль1::SaveListGor(Модуль1::KartaHead.KListGor);
+        Модуль1::SavePlaces();
     } else if (command == QLatin1String("keynewgor")) {
         NewGorod();
     }
@@ -182,12 +195,26 @@ void Form1::NewGorod()
     ShowOwned(win::DefaultInstance<Form11>());
 }
 
+void Form1::Withdraw()
+{
+    withdrawing_ = true;
+    Unload();
+}
+
 void ConnectMapChooser()
 {
     OpenMapWindow = [](MapWindowStep step) {
-        if (step == MapWindowStep::Show)
+        switch (step) {
+        case MapWindowStep::Show:
             win::DefaultInstance<Form1>().Show();
-        else
+            break;
+        case MapWindowStep::Repaint:
             Модуль1::ReDrawKarta();
+            break;
+        case MapWindowStep::Withdraw:
+            if (win::IsLoaded<Form1>())
+                win::DefaultInstance<Form1>().Withdraw();
+            break;
+        }
     };
 }

@@ -34,9 +34,13 @@ public:
     // "Новый город": the new-city wizard for the map window's last right click; before any
     // right click a message asks for one.
     void NewGorod();
+    // The first map could not be opened: the window and the panels it hosts go, the chooser
+    // and the run's shared data stay.
+    void Withdraw();
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
 private:
@@ -47,6 +51,8 @@ private:
     void ShowHosted(win::Form& form);
     // Shows the window as a top-level window that stays with this one.
     void ShowOwned(win::Form& form);
+
+    bool withdrawing_ = false;
 };
 
 // Lets the map chooser open its maps in the main window: a double click shows Form1 and, once

@@ -2,6 +2,7 @@
 
 #include "core/form3.h"
 #include "core/options.h"
+#include "core/program_movies.h"
 #include "core/window_look.h"
 #include "platform/vb/paths.h"
 #include "platform/vb/strings.h"
@@ -47,7 +48,7 @@ void Form10::CreatePluginPage()
 
 void Form10::Form_Load()
 {
-    ShockwaveFlash1.SetMovie(vb::ProgramFolder() + QStringLiteral("\\1__2.swf"));
+    Модуль1::SetProgramMovie(ShockwaveFlash1, QStringLiteral("1__2.swf"));
     Form3::InfoMovie = [] { return &win::DefaultInstance<Form10>().ShockwaveFlash1; };
 
     List1.Clear();

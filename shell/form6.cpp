@@ -1,5 +1,6 @@
 #include "shell/form6.h"
 
+#include "core/map_changes.h"
 #include "core/modul1_karta.h"
 #include "core/modul1_places.h"
 #include "core/modul1_regions.h"
@@ -7,8 +8,10 @@
 #include "core/program_pictures.h"
 #include "core/window_look.h"
 #include "platform/gdi/picture.h"
+#include "platform/vb/error.h"
 #include "platform/vb/paths.h"
 #include "platform/vb/textfile.h"
+#include "platform/win/application.h"
 #include "platform/win/handles.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/twips.h"
@@ -16,6 +19,7 @@
 #include "shell/openmap.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 // A tool window has no taskbar button; the start-up gives it one.
 Form6::Form6() : win::Form(win::kFramelessWindow | Qt::Tool)
@@ -63,6 +67,12 @@ Form6::Form6() : win::Form(win::kFramelessWindow | Qt::Tool)
 
 void Form6::Form_Load()
 {
+    // What the start-up builds is the run's shared state: without it the program cannot go on.
+    win::RunAsStartUp([this] { StartUp(); });
+}
+
+void Form6::StartUp()
+{
     if (!ПОВТОрОТК) {
         // Up on the screen before the long start-up runs.
         Form7& splash = win::DefaultInstance<Form7>();
@@ -79,11 +89,26 @@ void Form6::Form_Load()
     Модуль1::LoadClouds();
     Модуль1::LoadWebCams();
     Модуль1::LoadGorMira();
-    Модуль1::LoadTemper();
+    LoadWeatherBase();
     Модуль1::LoadPoyasa(vb::ProgramFolder() + QStringLiteral("\\datchp.txt"));
     if (!ПОВТОрОТК) {
         win::Unload<Form7>();
         ПОВТОрОТК = true;
+    }
+}
+
+void Form6::LoadWeatherBase()
+{
+    // The weather base is a cache that the weather download writes anew: the program starts
+    // without it, with an empty weather table.
+    try {
+        Модуль1::LoadTemper();
+    } catch (const vb::Error& e) {
+        Модуль1::MasTemper.clear();
+        Модуль1::TemperDate.clear();
+        win::MsgBox(QStringLiteral("База погоды не прочитана:\n\n") + vb::RunTimeErrorText(e)
+                        + QStringLiteral("\n\nТаблица погоды пуста до следующей загрузки (кнопка «Загрузить Обновление»)."),
+                    win::vbOKOnly | win::vbExclamation);
     }
 }
 
@@ -123,15 +148,78 @@ void Form6::UserControl41_Click(const QString&, vb::Integer, const QString& Hide
 
 void Form6::UserControl41_DblClick(const QString&, vb::Integer, const QString& HideData, vb::Integer, vb::Integer)
 {
-    Модуль1::KartaHead = Модуль1::ReadKartaHead(HideData);
-    if (OpenMapWindow)
-        OpenMapWindow(MapWindowStep::Show);
+    if (mapOpen_ && !Модуль1::AskToSaveMapChanges())
+        return;
+    OpenMap(HideData);
+}
+
+namespace {
+
+// What an opening replaces, kept until the new map has been painted.
+struct OpenMapState {
+    Модуль1::KartaHeadRec head;
+    std::vector<Модуль1::GorodRec> places;
+    bool unsavedPlaces, unsavedRegions;
+};
+
+}  // namespace
+
+// Every file of the map is read before anything is taken. When a later step fails (the first
+// repaint), the map open before, or none, is put back as it was and the chooser shows again.
+void Form6::OpenMap(const QString& HideData)
+{
+    const Модуль1::KartaHeadRec head = Модуль1::ReadKartaHead(HideData);
+    Модуль1::MapRegions regions = Модуль1::ReadRegions(Модуль1::KartaFolder() + HideData + QStringLiteral("\\Data.txt"));
+    std::vector<Модуль1::GorodRec> places;
+    try {
+        places = Модуль1::ReadListGor(head.KListGor);
+    } catch (...) {
+        Модуль1::DeleteRegions(regions);
+        throw;
+    }
+
+    const OpenMapState before{Модуль1::KartaHead, Модуль1::MasGor, Модуль1::UnsavedPlaces, Модуль1::UnsavedRegions};
+    std::optional<Модуль1::MapRegions> replaced;
+    try {
+        Модуль1::KartaHead = head;
+        if (OpenMapWindow)
+            OpenMapWindow(MapWindowStep::Show);
+        Hide();
+        replaced = Модуль1::UseRegions(std::move(regions));
+        Модуль1::UnsavedRegions = false;
+        Модуль1::UseListGor(std::move(places));
+        Модуль1::UnsavedPlaces = false;
+        if (OpenMapWindow)
+            OpenMapWindow(MapWindowStep::Repaint);
+    } catch (...) {
+        if (replaced) {
+            Модуль1::MapRegions failed = Модуль1::UseRegions(std::move(*replaced));
+            Модуль1::DeleteRegions(failed);
+        } else {
+            Модуль1::DeleteRegions(regions);
+        }
+        Модуль1::KartaHead = before.head;
+        Модуль1::UnsavedPlaces = before.unsavedPlaces;
+        Модуль1::UnsavedRegions = before.unsavedRegions;
+        BackToOpenMap(before.places);
+        throw;
+    }
+    Модуль1::DeleteRegions(*replaced);
     mapOpen_ = true;
-    Hide();
-    Модуль1::LoadRegions(Модуль1::KartaFolder() + HideData + QStringLiteral("\\Data.txt"));
-    Модуль1::LoadListGor(Модуль1::KartaHead.KListGor);
-    if (OpenMapWindow)
-        OpenMapWindow(MapWindowStep::Repaint);
+}
+
+void Form6::BackToOpenMap(std::vector<Модуль1::GorodRec> places)
+{
+    if (!mapOpen_) {
+        Модуль1::MasGor = std::move(places);
+        if (OpenMapWindow)
+            OpenMapWindow(MapWindowStep::Withdraw);
+    } else {
+        Модуль1::UseListGor(std::move(places));
+        if (OpenMapWindow)
+            OpenMapWindow(MapWindowStep::Repaint);
+    }
+    Show();
 }
 
 void Form6::Command2_Click()

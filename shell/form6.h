@@ -43,8 +43,14 @@ protected:
     void Form_Load() override;
 
 private:
+    void StartUp();
     void CheckScreen();
     void LoadMapList();
+    void LoadWeatherBase();
+    void OpenMap(const QString& HideData);
+    // After a failed opening: the places of the map open before back in use and that map
+    // painted again, or with none open before the main window withdrawn; the chooser shown.
+    void BackToOpenMap(std::vector<Модуль1::GorodRec> places);
 
     // A map has been opened in the main window: its header and regions stay in effect while the
     // chooser is shown again, until another double click. The main window's closing ends the run.

@@ -78,6 +78,8 @@ QString RunTimeErrorText(const Error& error)
     QString text = QStringLiteral("Run-time error '%1':\n\n%2").arg(error.Number()).arg(error.Description());
     if (!error.Path().isEmpty())
         text += QLatin1Char('\n') + ShownPath(error.Path());
+    if (!error.Path().isEmpty() && error.Line() > 0)
+        text += QStringLiteral(", строка %1").arg(error.Line());
     return text;
 }
 
@@ -87,9 +89,16 @@ void Raise(int number, const QString& description) { throw Error(number, descrip
 void RaiseForPath(int number, const QString& path)
 {
     Error error(number);
-    if (!path.isEmpty())
-        error.SetPath(QDir::cleanPath(QFileInfo(MapPath(path)).absoluteFilePath()));
+    AttachFile(error, path);
     throw error;
+}
+
+void AttachFile(Error& error, const QString& path, int line)
+{
+    if (path.isEmpty())
+        return;
+    error.SetPath(QDir::cleanPath(QFileInfo(MapPath(path)).absoluteFilePath()));
+    error.SetLine(line);
 }
 
 }  // namespace vb

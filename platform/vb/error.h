@@ -1,7 +1,7 @@
 #pragma once
 // Run-time errors: the program's failures are numbered as the VB run time numbers them, and
 // travel as one C++ exception type until a handler traps them or the top-level handler shows
-// "Run-time error 'N':" and ends the program.
+// "Run-time error 'N':" and ends the action they broke (win/application.h).
 #include <QString>
 #include <exception>
 #include <string>
@@ -21,12 +21,16 @@ public:
     // comes from no file operation.
     const QString& Path() const noexcept { return path_; }
     void SetPath(const QString& path) { path_ = path; }
+    // The line of that file (from 1) whose reading failed; 0 when none is known.
+    int Line() const noexcept { return line_; }
+    void SetLine(int line) { line_ = line; }
 
 private:
     int number_;
     QString description_;
     std::string what_;
     QString path_;
+    int line_ = 0;
 };
 
 // The English description that VB gives the error number ("Type mismatch" for 13);
@@ -35,7 +39,8 @@ QString StandardDescription(int number);
 
 // The top-level handler's message: "Run-time error '13':\n\nType mismatch". An error of a file
 // operation adds a last line with the path it named, relative to the program folder when it lies
-// inside it ("Run-time error '53':\n\nFile not found\nKarta/Атлантика/info.txt").
+// inside it ("Run-time error '53':\n\nFile not found\nKarta/Атлантика/info.txt"), and the line
+// when the error comes from reading one ("Karta/Африка/Data.txt, строка 12").
 QString RunTimeErrorText(const Error& error);
 
 [[noreturn]] void Raise(int number);
@@ -43,5 +48,7 @@ QString RunTimeErrorText(const Error& error);
 // The error of a file operation, with the standard description and the path (in "\" or "/"
 // form, relative to the current directory or absolute) that the operation named.
 [[noreturn]] void RaiseForPath(int number, const QString& path);
+// Names the file (a path as RaiseForPath takes it) and its line (0 for none) in the error.
+void AttachFile(Error& error, const QString& path, int line = 0);
 
 }  // namespace vb

@@ -121,6 +121,7 @@ QString InputFile::LineInput()
 {
     if (Eof())
         RaiseForPath(62, path_);
+    lastRead_ = pos_;
     qsizetype end = pos_;
     while (end < text_.size() && !IsLineEnd(text_[end]))
         ++end;
@@ -138,6 +139,7 @@ QString InputFile::InputItem()
         RaiseForPath(62, path_);
     while (pos_ < text_.size() && IsBlank(text_[pos_]))
         ++pos_;
+    lastRead_ = pos_;
     QString item;
     if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"')) {
         const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
@@ -163,6 +165,20 @@ QString InputFile::InputItem()
             ++pos_;
     }
     return item;
+}
+
+int InputFile::LastLine() const
+{
+    if (lastRead_ < 0)
+        return 0;
+    int line = 1;
+    for (qsizetype i = 0; i < lastRead_ && i < text_.size(); ++i) {
+        if (text_[i] == QLatin1Char('\r') && i + 1 < text_.size() && text_[i + 1] == QLatin1Char('\n'))
+            ++i;
+        if (IsLineEnd(text_[i]))
+            ++line;
+    }
+    return line;
 }
 
 QString InputFile::ReadRest()

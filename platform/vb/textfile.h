@@ -4,6 +4,7 @@
 // a temporary file of the same folder and renames it over the old one.
 // Errors: a missing file 53, a missing folder 76, anything else the system refuses 75; each
 // carries the path it concerns.
+#include "platform/vb/error.h"
 #include "platform/vb/types.h"
 
 #include <QByteArray>
@@ -28,11 +29,28 @@ public:
     bool Eof() const { return pos_ >= text_.size(); }
     Long Lof() const { return static_cast<Long>(text_.size()); }
 
+    // The line (from 1) that the last LineInput or InputItem read from; 0 before any read.
+    int LastLine() const;
+    // Runs code that works on what was read last: a run-time error that names no file of its
+    // own is given this file and that line, so that the user can find what to mend.
+    template <class F>
+    void OnLastLine(F&& code) const
+    {
+        try {
+            code();
+        } catch (Error& e) {
+            if (e.Path().isEmpty())
+                AttachFile(e, path_, LastLine());
+            throw;
+        }
+    }
+
 private:
     InputFile() = default;
     QString path_;
     QString text_;
     qsizetype pos_ = 0;
+    qsizetype lastRead_ = -1;
 };
 
 // Open ... For Output: the file is replaced when the writer closes. Leaving the scope by an

@@ -1,6 +1,7 @@
 #include "platform/win/application.h"
 
 #include "platform/vb/error.h"
+#include "platform/win/form.h"
 #include "platform/win/msgbox.h"
 
 #include <QLibraryInfo>
@@ -10,6 +11,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace win {
@@ -19,6 +21,13 @@ std::function<void(int)>& endHook()
 {
     static std::function<void(int)> hook;
     return hook;
+}
+
+// The error that left the start-up, until the top-level handler takes it.
+std::exception_ptr& startUpError()
+{
+    static std::exception_ptr error;
+    return error;
 }
 
 void defaultEnd(int exitCode)
@@ -84,8 +93,11 @@ void ReportUncaught()
 {
     static bool reporting = false;
     if (reporting)
-        return;  // a second failure while the first is being shown ends with the first
+        return;  // a second failure while the first is being shown ends its action unseen
     reporting = true;
+    const std::exception_ptr current = std::current_exception();
+    const bool fromStartUp = startUpError() && startUpError() == current;
+    startUpError() = nullptr;
     vb::Error error(51, QStringLiteral("Internal error"));
     try {
         throw;
@@ -101,7 +113,9 @@ void ReportUncaught()
         MsgBox(vb::RunTimeErrorText(error), vbOKOnly | vbCritical);
     } catch (...) {
     }
-    EndProgram(1);
+    // Half-built shared state cannot be run on; without a window there is nothing to go on with.
+    if (fromStartUp || !AnyFormLoaded())
+        EndProgram(1);
     reporting = false;
 }
 
@@ -113,6 +127,16 @@ bool RunGuarded(const std::function<void()>& code)
     } catch (...) {
         ReportUncaught();
         return false;
+    }
+}
+
+void RunAsStartUp(const std::function<void()>& code)
+{
+    try {
+        code();
+    } catch (...) {
+        startUpError() = std::current_exception();
+        throw;
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The top-level handler. A run-time error that no handler trapped reaches the event delivery of
-// win::Application (or RunGuarded outside it), shows "Run-time error 'N':" with its description
-// and ends the program. No exception is let through into Qt.
+// win::Application (or RunGuarded outside it) and shows "Run-time error 'N':" with its
+// description. It ends the action it broke: the program runs on, unless the error came out of
+// the start-up (RunAsStartUp) or no window is left to go on with. No exception is let through
+// into Qt.
 #include <QApplication>
 #include <functional>
 #include <utility>
@@ -27,15 +29,21 @@ private:
 // object loads them; false when they are not installed (those buttons stay English).
 bool InstallQtTranslations();
 
-// Shows the error in flight (call inside a catch block) and ends the program.
+// Shows the error in flight (call inside a catch block); ends the program when the error left
+// the start-up or no window is loaded.
 void ReportUncaught();
 
 // Runs code that no event delivery surrounds: start-up, callbacks of our own timers. False when
-// it failed (the error was shown and the program is ending).
+// it failed (the error was shown).
 bool RunGuarded(const std::function<void()>& code);
 
-// Wraps a handler without arguments for a signal connection, so that its error ends the program
-// instead of unwinding through Qt: connect(button, &QPushButton::clicked, form, win::Guard([=] {...})).
+// Runs the part of the start-up that builds the run's shared state: an error that leaves it
+// ends the program once the top-level handler has shown it. The error goes on to the caller.
+void RunAsStartUp(const std::function<void()>& code);
+
+// Wraps a handler without arguments for a signal connection, so that its error is shown by the
+// top-level handler instead of unwinding through Qt:
+// connect(button, &QPushButton::clicked, form, win::Guard([=] {...})).
 // A handler that takes the signal's arguments calls RunGuarded itself.
 template <class F>
 auto Guard(F handler)

@@ -155,9 +155,13 @@ qint32 SetTimer(qint32 hWnd, qint32 id, qint32 intervalMs, std::function<void()>
     if (!slot)
         slot = new QTimer(owner);
     slot->disconnect();
-    // A callback's error ends the program here, not inside Qt's timer delivery.
+    // A callback's error is shown here, not inside Qt's timer delivery, and stops the timer, so
+    // that it is shown once and not at every interval.
     QObject::connect(slot.data(), &QTimer::timeout, slot.data(),
-                     [callback = std::move(callback)] { RunGuarded(callback); });
+                     [timer = QPointer<QTimer>(slot), callback = std::move(callback)] {
+                         if (!RunGuarded(callback) && timer)
+                             timer->stop();
+                     });
     slot->start(intervalMs);
     return hWnd != 0 ? 1 : id;
 }

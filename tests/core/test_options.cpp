@@ -5,11 +5,13 @@
 #include "platform/vb/regional.h"
 #include "platform/vb/textfile.h"
 #include "platform/win/msgbox.h"
+#include "tests/support/delivered.h"
 #include "tests/support/main_ini.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -138,14 +140,75 @@ TEST_F(OptionsTest, AMalformedValueStopsTheLoaderAtItsKeyWithAMessage)
     }
 }
 
-TEST_F(OptionsTest, WithoutMainIniOnlyTheSkinPathIsSet)
+// A main.ini that is gone or cannot be read is named once, and the run takes the delivered
+// settings: every key as the delivered file holds it.
+TEST_F(OptionsTest, WithoutAReadableMainIniTheDeliveredSettingsAreUsedAndNamedOnce)
 {
-    MarkAll();
-    LoadOptions();
-    EXPECT_EQ(Messages(), QStringList{"Type mismatch"});
-    EXPECT_EQ(OptSkinFile, folder.Path() + "\\");
-    EXPECT_EQ(OptCH[0], 77);
-    EXPECT_EQ(OptScript, QString("old"));
+    const QString delivered = testsupport::DeliveredPath("main.ini");
+    const auto value = [&](const char* section, const char* key) {
+        return UpToNul(GetINI(section, key, delivered));
+    };
+    for (bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace);
+        Reset();
+        win::testing::Clear();
+        QDir(folder.FilePath("main.ini")).removeRecursively();
+        QFile::remove(folder.FilePath("main.ini"));
+        if (folderInItsPlace)
+            ASSERT_TRUE(QDir().mkpath(folder.FilePath("main.ini")));
+        MarkAll();
+        LoadOptions();
+        LoadOptions();  // the settings window loads them again: no second message
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].contains(QDir::toNativeSeparators(folder.FilePath("main.ini"))))
+            << Messages()[0].toStdString();
+        EXPECT_EQ(OptSkinFile, folder.Path() + "\\" + value("MAIN", "SKIN"));
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(OptCH[i], vb::CInt(value("UPROVLENIE", qPrintable(QString("CH%1").arg(i))))) << i;
+        EXPECT_EQ(OptScript, value("MAIN", "Script"));
+        EXPECT_EQ(OptBStr, vb::CBool(value("MAIN", "BStr")));
+        EXPECT_EQ(OptSpeedBStr, value("MAIN", "SpeedBStr"));
+        EXPECT_EQ(OptFontSize, vb::CInt(value("WORLD", "Size")));
+        EXPECT_EQ(OptFontName, value("WORLD", "Name"));
+        EXPECT_EQ(OptWSColor, value("WORLD", "W_S_COLOR"));
+        EXPECT_EQ(SettingsFile(), QString(":/delivered/main.ini"));
+    }
+}
+
+// The first save after that writes a whole main.ini: the delivered keys with the run's values,
+// so that the next start reads every setting from it without a message.
+TEST_F(OptionsTest, TheNextSaveWithoutMainIniWritesAWholeOne)
+{
+    for (bool saveButton : {true, false}) {
+        SCOPED_TRACE(saveButton);
+        Reset();
+        win::testing::Clear();
+        QFile::remove(folder.FilePath("main.ini"));
+        LoadOptions();
+        ASSERT_EQ(Messages().size(), 1);
+        OptFontSize = 14;
+        OptCH[0] = 1;  // no save writes it: it must come with the whole file
+        if (saveButton)
+            SaveOptions();
+        else
+            SaveSetting("MAIN", "BStr", "1");
+        ASSERT_TRUE(QFileInfo(folder.FilePath("main.ini")).isFile());
+        EXPECT_EQ(Messages().size(), 1);  // nothing failed
+
+        Reset();
+        win::testing::Clear();
+        MarkAll();
+        LoadOptions();
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+        EXPECT_EQ(SettingsFile(), folder.Path() + "\\main.ini");
+        EXPECT_EQ(OptSkinFile, folder.Path() + "\\" + UpToNul(GetINI("MAIN", "SKIN", testsupport::DeliveredPath("main.ini"))));
+        EXPECT_EQ(OptFontSize, 14);
+        EXPECT_EQ(OptCH[0], 1);
+        EXPECT_EQ(OptBStr, !saveButton);
+        EXPECT_EQ(OptWSColor, UpToNul(GetINI("WORLD", "W_S_COLOR", testsupport::DeliveredPath("main.ini"))));
+        EXPECT_EQ(UpToNul(GetINI("MAIN", "LNG", folder.Path() + "\\main.ini")),
+                  UpToNul(GetINI("MAIN", "LNG", testsupport::DeliveredPath("main.ini"))));
+    }
 }
 
 TEST_F(OptionsTest, TextValuesAreCutTo99CharactersAndMissingOnesAreEmpty)

@@ -106,14 +106,14 @@ TEST_F(MapWindow, LoadStartsTheFourMinuteTimer)
     EXPECT_TRUE(win::KillTimer(hWnd, 0));
 }
 
-TEST_F(MapWindow, ABoundThatIsNoNumberEndsTheProgramThroughTheTopLevelHandler)
+TEST_F(MapWindow, ABoundThatIsNoNumberIsShownByTheTopLevelHandlerAndTheProgramRunsOn)
 {
     win::testing::Clear();
     Panel();
     Map();
     Модуль1::KartaHead.KY2 = "юг";
     EXPECT_FALSE(win::RunGuarded([] { Модуль1::ReDrawKarta(); }));
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ended, -1);
     ASSERT_FALSE(win::testing::MessageLog().isEmpty());
     EXPECT_TRUE(win::testing::MessageLog().back().prompt.startsWith("Run-time error '13'"));
 }

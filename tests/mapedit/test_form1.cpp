@@ -155,6 +155,18 @@ TEST_F(EditorWindow, AFileThatCannotBeReadChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(folder.FilePath("missing.txt")));
 }
 
+// A line the editor cannot read names its line too; the rows of before stay.
+TEST_F(EditorWindow, AFileWithALineThatCannotBeReadNamesThatLine)
+{
+    ASSERT_TRUE(folder.WriteLines("c.txt", {"*/Москва/55.75/37.62/3/40/2", "*/Нигде/1e400/0/0//1"}));
+    Open("a.txt");
+    win::testing::QueueAnswer(win::vbNo);
+    Open("c.txt");
+    ASSERT_EQ(win::testing::MessageLog().size(), 2);
+    EXPECT_EQ(win::testing::MessageLog()[1].prompt, "Не удалось прочитать файл\n" + folder.FilePath("c.txt") + ", строка 2");
+    EXPECT_EQ(Names(), QStringList({"Москва", "Тула", "Лондон"}));
+}
+
 TEST_F(EditorWindow, AFailedSaveInThePromptStopsTheCommand)
 {
     Open("a.txt");
@@ -333,6 +345,49 @@ TEST_F(EditorWindow, AutoZoneFillsTheTimeZoneFromTheFirstZoneHoldingThePoint)
         form.Command3_Click();
         EXPECT_EQ(form.Text4->Text(), c.zone) << c.lat << " " << c.lon;
     }
+}
+
+// "Авто Опр." with a box off the globe names that box and changes nothing; the editor stays.
+TEST_F(EditorWindow, AutoZoneWithADegreeBeyondTheGlobeNamesItsBoxAndChangesNothing)
+{
+    const struct {
+        const char* lat;
+        const char* lon;
+        const char* field;
+    } cases[] = {{"1e10", "0", "Широта"}, {"91", "0", "Широта"}, {"0", "-180,5", "Долгота"},
+                 {"1e400", "0", "Широта"}, {"0", "1e10", "Долгота"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lat) + " " + c.lon);
+        win::testing::Clear();
+        form.Text4->SetText("старый");
+        form.Text2->SetText(c.lat);
+        form.Text3->SetText(c.lon);
+        form.Command3_Click();
+        EXPECT_EQ(form.Text4->Text(), "старый");
+        ASSERT_EQ(win::testing::MessageLog().size(), 1);
+        EXPECT_TRUE(win::testing::MessageLog()[0].prompt.contains(QStringLiteral("«%1»").arg(c.field)))
+            << win::testing::MessageLog()[0].prompt.toStdString();
+    }
+    EXPECT_TRUE(form.IsLoaded());
+}
+
+// "Изменить" on a row whose weather field is beyond any number names the field and opens the
+// frame all the same: the field shows as it stands, and "Ок" keeps it.
+TEST_F(EditorWindow, ChangeOnAWeatherFieldBeyondAnyNumberNamesItAndKeepsIt)
+{
+    Open("a.txt");
+    Select(2);
+    form.ListView1->topLevelItem(2)->setText(4, "1e400");
+    form.keyIZMEN_Click();
+    ASSERT_EQ(win::testing::MessageLog().size(), 1);
+    EXPECT_TRUE(win::testing::MessageLog()[0].prompt.contains(QStringLiteral("«Погода»")));
+    EXPECT_TRUE(form.Frame1->Visible());
+    EXPECT_EQ(form.Combo1->Text(), "1e400");
+    form.Text1->SetText("Лондон-на-Темзе");
+    form.Command4_Click();
+    EXPECT_EQ(form.Rows()[2].name, "Лондон-на-Темзе");
+    EXPECT_EQ(form.Rows()[2].weather, "1e400");
+    EXPECT_TRUE(form.IsLoaded());
 }
 
 TEST_F(EditorWindow, AMissingZoneFileShowsOneMessageAndAutoZoneChangesNothing)

@@ -1,5 +1,6 @@
 #include "platform/vb/error.h"
 #include "platform/win/application.h"
+#include "platform/win/form.h"
 #include "platform/win/msgbox.h"
 
 #include <QCoreApplication>
@@ -66,3 +67,31 @@ TEST_F(TopLevelTest, GuardedSignalHandlerStopsTheErrorBeforeQt)
     ASSERT_EQ(ends, std::vector<int>{1});
     EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Run-time error '6':\n\nOverflow"));
 }
+
+namespace {
+class AnyWindow : public win::Form {
+    Q_OBJECT
+};
+}  // namespace
+
+// While a window is loaded an error ends only the action it broke: its message, and the program
+// runs on. One that leaves the start-up still ends the program after its message.
+TEST_F(TopLevelTest, AnErrorWithAWindowLoadedEndsTheActionAndOneFromTheStartUpTheProgram)
+{
+    win::DefaultInstance<AnyWindow>();
+    EXPECT_FALSE(RunGuarded([] { vb::Raise(6); }));
+    EXPECT_TRUE(ends.empty());
+    EXPECT_FALSE(RunGuarded([] { RunAsStartUp([] { vb::Raise(53); }); }));
+    EXPECT_EQ(ends, std::vector<int>{1});
+    // A start-up that succeeded leaves no mark on the next error.
+    ends.clear();
+    RunAsStartUp([] {});
+    EXPECT_FALSE(RunGuarded([] { vb::Raise(13); }));
+    EXPECT_TRUE(ends.empty());
+    ASSERT_EQ(win::testing::MessageLog().size(), 3);
+    EXPECT_EQ(win::testing::MessageLog()[1].prompt, vb::RunTimeErrorText(vb::Error(53)));
+    win::Unload<AnyWindow>();
+    win::testing::FlushUnloaded();
+}
+
+#include "test_application.moc"

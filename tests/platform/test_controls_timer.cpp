@@ -1,6 +1,7 @@
 #include "platform/vb/error.h"
 #include "platform/win/application.h"
 #include "platform/win/controls/timer.h"
+#include "platform/win/form.h"
 #include "platform/win/msgbox.h"
 #include "tests/support/qtprint.h"
 
@@ -108,3 +109,40 @@ TEST(Timer, ErrorInATickReachesTheTopLevelHandler)
     EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Run-time error '9':\n\nSubscript out of range"));
     win::testing::Clear();
 }
+
+namespace {
+class TimerHost : public win::Form {
+    Q_OBJECT
+};
+}  // namespace
+
+// With a window loaded the program runs on after a tick's error: the timer stops, so that the
+// error is shown once and not at every interval.
+TEST(Timer, ATickThatFailsIsShownOnceAndStopsItsTimer)
+{
+    win::testing::Clear();
+    std::vector<int> ends;
+    win::testing::SetEndHook([&](int code) { ends.push_back(code); });
+    win::DefaultInstance<TimerHost>();
+    int ticks = 0;
+    win::Timer timer;
+    timer.OnTimer = [&] {
+        ++ticks;
+        vb::Raise(6);
+    };
+    timer.SetInterval(5);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timer.Running());
+    EXPECT_EQ(win::testing::MessageLog().size(), 1);
+    win::Unload<TimerHost>();
+    win::testing::FlushUnloaded();
+    win::testing::SetEndHook(nullptr);
+    win::testing::Clear();
+}
+
+#include "test_controls_timer.moc"

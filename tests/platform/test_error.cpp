@@ -87,3 +87,32 @@ TEST(Error, FileOperationsNameTheirPathOnTheMessagesLastLine)
     // Errors of no file operation keep the message as it was.
     EXPECT_EQ(vb::RunTimeErrorText(vb::Error(9)), QStringLiteral("Run-time error '9':\n\nSubscript out of range"));
 }
+
+// An error raised while a line read from a file is worked on names that file and line; one that
+// names a file of its own keeps it. Line ends count as the reader splits lines: CR LF once.
+TEST(Error, WorkOnALineReadNamesTheFileAndTheLine)
+{
+    testsupport::TempProgramFolder folder;
+    ASSERT_TRUE(folder.WriteBytes("Karta/Африка/Data.txt", "NEW=A\r\n1#2\n\r\n3#4\r5#6"));
+    vb::InputFile in(vb::ProgramFolder() + "\\Karta\\Африка\\Data.txt");
+    EXPECT_EQ(in.LastLine(), 0);
+    const int lines[] = {1, 2, 3, 4, 5};
+    for (int line : lines) {
+        in.LineInput();
+        EXPECT_EQ(in.LastLine(), line);
+        try {
+            in.OnLastLine([] { vb::Raise(9); });
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Line(), line);
+            EXPECT_EQ(vb::RunTimeErrorText(e),
+                      vb::RunTimeErrorText(vb::Error(9)) + QStringLiteral("\nKarta/Африка/Data.txt, строка %1").arg(line));
+        }
+    }
+    try {
+        in.OnLastLine([] { vb::RaiseForPath(53, vb::ProgramFolder() + "\\Oblaka\\0.bmp"); });
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(vb::RunTimeErrorText(e), vb::RunTimeErrorText(vb::Error(53)) + QStringLiteral("\nOblaka/0.bmp"));
+    }
+}

@@ -485,6 +485,23 @@ TEST_F(SettingsTest, AScriptWithACharacterTheFileCannotKeepIsNotSaved)
     win::testing::Clear();
 }
 
+// «Просмотр» of a line the ticker cannot compute: the ticker steps on showing "...", and the
+// script being edited stays in the window.
+TEST_F(SettingsTest, PreviewOfALineThatCannotBeComputedKeepsTheEditedScript)
+{
+    Form8& f = Settings();
+    const QString script = QStringLiteral("Time X,1000000\r\nPrint a");
+    f.Text3.SetText(script);
+    f.Command11_Click();
+    Form9& ticker = win::DefaultInstance<Form9>();
+    for (int i = 0; i < 5; ++i)
+        ticker.Timer1_Timer();
+    EXPECT_EQ(Form9::ScrVip(ticker.Script().value(0)), QStringLiteral("..."));
+    EXPECT_TRUE(win::IsLoaded<Form8>());
+    EXPECT_EQ(f.Text3.Text(), script);
+    EXPECT_TRUE(win::testing::MessageLog().isEmpty());
+}
+
 TEST_F(SettingsTest, ACancelledOrBlankSaveWritesNothing)
 {
     Form8& f = Settings();

@@ -6,6 +6,7 @@
 #include "platform/vb/paths.h"
 #include "platform/vb/textfile.h"
 #include "platform/vb/regional.h"
+#include "platform/win/msgbox.h"
 #include "settings/form9.h"
 #include "tests/support/delivered.h"
 #include "tests/support/mouse.h"
@@ -113,6 +114,21 @@ TEST_F(Ticker, TemperShowsDotsBeforeTheWeatherBaseIsLoaded)
 {
     Модуль1::MasTemper.clear();
     EXPECT_EQ(Form9::ScrVip("Temper 3"), QString("..."));
+}
+
+// A time the clock arithmetic cannot take (a zone of a million hours) shows "..." as an
+// unreadable weather row does; the steps go on to the next line and round again.
+TEST_F(Ticker, ALineThatCannotBeComputedShowsDotsAndTheTickerGoesOn)
+{
+    for (const char* line : {"Time X,1000000", "Time2 Y,3,-1000000", "Time2 Y,1000000,3"})
+        EXPECT_EQ(Form9::ScrVip(line), QString("...")) << line;
+    win::testing::Clear();
+    Form9& f = Load("Time X,1000000\r\nPrint \xd1\xeb\xee\xe2\xee");
+    EXPECT_EQ(PlayLine(f), QString("..."));
+    EXPECT_EQ(PlayLine(f), QString::fromUtf8("Слово"));
+    EXPECT_EQ(PlayLine(f), QString("..."));
+    EXPECT_TRUE(win::IsLoaded<Form9>());
+    EXPECT_TRUE(win::testing::MessageLog().isEmpty());
 }
 
 TEST_F(Ticker, LinesPlayInTurnIncludingTheEmptyOneAfterTheLastCrLf)

@@ -1,6 +1,7 @@
 #include "core/form11.h"
 #include "core/form2.h"
 #include "core/form3.h"
+#include "core/map_changes.h"
 #include "core/modul1.h"
 #include "core/options.h"
 #include "platform/gdi/region.h"
@@ -278,13 +279,18 @@ TEST_F(MainWindowTest, KeysaveWritesEveryPlaceInMemoryAsAPlacesListLine)
                              "1##Лима##-12.05##-77.05##-5##7##2##Перу\r\n"));
 }
 
-TEST_F(MainWindowTest, KeysaveIntoAMissingFolderEndsWithTheRunTimeError)
+TEST_F(MainWindowTest, KeysaveIntoAMissingFolderShowsTheRunTimeErrorAndKeepsThePlaces)
 {
     Модуль1::MasGor = {GorodRec{true, QStringLiteral("Москва"), 55.75f, 37.62f, 3, QString(), 1, QString()}};
     Модуль1::KartaHead.KListGor = work.filePath("нет/Города.txt");
     Main();
+    Модуль1::UnsavedPlaces = true;
     Menu("keysave");
-    ASSERT_EQ(ended, std::vector<int>{1});
+    EXPECT_TRUE(ended.empty());
+    EXPECT_TRUE(Main().isVisible());
+    ASSERT_EQ(Модуль1::MasGor.size(), 1u);
+    EXPECT_EQ(Модуль1::MasGor[0].GorName, QStringLiteral("Москва"));
+    EXPECT_TRUE(Модуль1::UnsavedPlaces);
     ASSERT_EQ(win::testing::MessageLog().size(), 1);
     EXPECT_TRUE(win::testing::MessageLog()[0].prompt.startsWith("Run-time error '76'"))
         << win::testing::MessageLog()[0].prompt.toStdString();
@@ -344,7 +350,7 @@ TEST_F(MainWindowTest, ComputerMapButtonWritesTheOpenMapsRegionsToItsOwnFile)
         EXPECT_EQ(regions[i].RegKod, before[i].RegKod) << i;
 }
 
-TEST_F(MainWindowTest, ComputerMapButtonWhenTheOpenMapsFolderIsGoneEndsWithTheRunTimeError)
+TEST_F(MainWindowTest, ComputerMapButtonWhenTheOpenMapsFolderIsGoneShowsTheRunTimeError)
 {
     ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Karta/Остров")));
     QFile data(work.filePath(QStringLiteral("Karta/Остров/Data.txt")));
@@ -356,7 +362,8 @@ TEST_F(MainWindowTest, ComputerMapButtonWhenTheOpenMapsFolderIsGoneEndsWithTheRu
     Form1& f = Main();
     vb::SetProgramFolder(work.path());  // the message names the file under the program folder
     f.Command1.click();
-    EXPECT_EQ(ended, std::vector<int>{1});
+    EXPECT_TRUE(ended.empty());
+    EXPECT_TRUE(f.isVisible());
     ASSERT_FALSE(win::testing::MessageLog().isEmpty());
     EXPECT_EQ(win::testing::MessageLog()[0].prompt,
               QStringLiteral("Run-time error '76':\n\nPath not found\nKarta/Остров/Data.txt"));

@@ -113,6 +113,24 @@ TEST_F(WeatherPage, ADownloadWritesTheBaseAndRefillsTheTable)
     EXPECT_EQ(panel->Label6.Caption(), date);
 }
 
+// After a start with a damaged base (an empty weather table), the next download writes a good
+// one and the table fills.
+TEST_F(WeatherPage, ADownloadAfterADamagedBaseWritesAGoodOne)
+{
+    ASSERT_TRUE(folder.WriteLines("temper.vtem", {"Город/1/2"}));
+    Модуль1::MasTemper.clear();
+    Модуль1::TemperDate.clear();
+    panel->ВыводСпискаТемп();
+    ASSERT_EQ(panel->ListView1.ListCount(), 0);
+    server.Serve(kScriptPath, WeatherScript(FixtureWeather()));
+    panel->Command2_Click();
+    EXPECT_TRUE(win::testing::MessageLog().isEmpty());
+    EXPECT_EQ(BaseLines().size(), 135);
+    EXPECT_EQ(Модуль1::MasTemper.size(), 133u);
+    EXPECT_EQ(panel->ListView1.ListCount(), 133);
+    EXPECT_FALSE(Модуль1::TemperDate.isEmpty());
+}
+
 TEST_F(WeatherPage, TheTableHasTheFourColumnsAndTheCloudMark)
 {
     const win::ListView& t = panel->ListView1;

@@ -1,5 +1,6 @@
 // The new-city wizard: its window, the words of its movie, the place it appends, and the menu
 // button of the main window that opens it.
+#include "core/map_changes.h"
 #include "platform/vb/cp1251.h"
 #include "tests/shell/main_window.h"
 #include "tests/support/pixels.h"
@@ -231,6 +232,50 @@ TEST_F(WizardTest, ASizeThatIsNoWholeNumberKeepsTheWizardOpenAndAppendsNothing)
             ASSERT_EQ(Модуль1::MasGor.size(), before + 1);
             EXPECT_EQ(Модуль1::MasGor.back().GorRazmer, c.razmer);
         }
+        win::testing::FlushUnloaded();
+    }
+    EXPECT_TRUE(ended.empty());
+}
+
+// A field the place cannot take keeps the wizard open on its page with the error box of the
+// step the field belongs to, and appends nothing: a zone beyond the world's, a point off the
+// globe, a size beyond any whole number.
+TEST_F(WizardTest, AFieldThatCannotBeTakenShowsItsStepsErrorAndAppendsNothing)
+{
+    const QString zone = QStringLiteral("Вы не ввели часовой пояс города!!!");
+    const QString point = QStringLiteral("Вы не ввели координаты города!!!");
+    const QString size = QStringLiteral("Вы не ввели размер города!!!");
+    const struct {
+        const char* word;
+        const char* field;
+        const char* value;
+        QString text;
+    } cases[] = {
+        {"dalee_4", "ch_hour", "40000", zone},    {"dalee_4", "ch_hour", " 15", zone},
+        {"dalee_4", "ch_hour", "1e400", zone},    {"dalee_4", "d_g", "1e9", point},
+        {"dalee_4", "s_g", " 91", point},         {"dalee_4", "d_g2", "1e400", point},
+        {"dalee_4", "chis_pipl", "1e400", size},  {"dalee_3", "d_g", "1e9", point},
+        {"dalee_3", "chis_pipl", "1e400", size},  {"auto_opredel_chasp", "s_g1", "1e400", point},
+        {"dalee_1", "d_g", "-181", point},        {"dalee_1", "s_g", "1e400", point},
+        {"dalee_4", "s_g", "1e300", point},
+    };
+    Модуль1::LoadPoyasa(vb::ProgramFolder() + "\\datchp.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.field + "=" + c.value);
+        RightClickAt(-73.5f, 40.75f);
+        Word("menu_kn2");
+        Fill(QStringLiteral("Новгород"), "2", " 5", "00", "1");
+        Set(c.field, c.value);
+        Wizard().ShockwaveFlash1.TGotoFrame("/", 4);
+        const size_t before = Модуль1::MasGor.size();
+        Word(c.word);
+        EXPECT_TRUE(win::IsLoaded<Form11>());
+        EXPECT_TRUE(ErrorShown());
+        EXPECT_EQ(Var("/osh:osh_t"), c.text);
+        EXPECT_EQ(Page(), 4);
+        EXPECT_EQ(Модуль1::MasGor.size(), before);
+        EXPECT_FALSE(Модуль1::UnsavedPlaces);
+        Word("otmena");
         win::testing::FlushUnloaded();
     }
     EXPECT_TRUE(ended.empty());

@@ -181,6 +181,19 @@ TEST_F(Chooser, ScreenIsCheckedBeforeTheSettingsAreRead)
     EXPECT_EQ(texts[1], vb::StandardDescription(13));
 }
 
+// A deleted main.ini is named once; the start-up goes on with the delivered settings.
+TEST_F(Chooser, WithoutMainIniTheStartUpNamesItAndRunsOnTheDeliveredSettings)
+{
+    folder->Remove("main.ini");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ended, -1);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("main.ini")) << Messages()[0].toStdString();
+    EXPECT_EQ(Chooser6().JSCAPTION1->Path(), OPTIONS::OptSkinFile);
+    EXPECT_TRUE(OPTIONS::OptSkinFile.endsWith("\\Skins\\blue.jss")) << OPTIONS::OptSkinFile.toStdString();
+    EXPECT_EQ(Модуль1::MasPoyas.size(), 3u);
+}
+
 TEST_F(Chooser, BadInputEndsTheProgramWithItsRunTimeErrorAtItsStep)
 {
     enum Step { MapList, Clouds, WorldData };
@@ -207,7 +220,11 @@ TEST_F(Chooser, BadInputEndsTheProgramWithItsRunTimeErrorAtItsStep)
         {"a missing cloud picture", [](ChooserFolder& f) { f.Remove("Oblaka/20.bmp"); }, 53, Clouds, "Oblaka/20.bmp"},
         {"a broken cloud picture", [](ChooserFolder& f) { f.WriteBytes("Oblaka/7.bmp", "BM"); }, 481, Clouds,
          "Oblaka/7.bmp"},
-        {"no weather base", [](ChooserFolder& f) { f.Remove("temper.vtem"); }, 53, WorldData, "temper.vtem"},
+        {"a web camera short of the pairs it asks for",
+         [](ChooserFolder& f) { f.Write("Karta/КартаМира/WEBCAMERS.txt", {"Москва#1#http://127.0.0.1/cam.jpg#0", "Тула#1#u#2"}); },
+         9, WorldData, "Karta/КартаМира/WEBCAMERS.txt, строка 2"},
+        {"a time-zone point that is no number", [](ChooserFolder& f) { f.Write("datchp.txt", {"NEW=3", "0#0", "10#x"}); },
+         13, WorldData, "datchp.txt, строка 3"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -231,6 +248,41 @@ TEST_F(Chooser, BadInputEndsTheProgramWithItsRunTimeErrorAtItsStep)
         EXPECT_EQ(form->ShowsInTaskbar(), r.step != MapList);
         EXPECT_EQ(Модуль1::MasOblPic[0].IsEmpty(), r.step == MapList);
         EXPECT_EQ(Модуль1::MasWebCam.empty(), r.step != WorldData);
+        CloseChooser();
+    }
+}
+
+// The weather base is a download cache: one that cannot be read is named, the weather table is
+// empty and the start-up goes on; the next download writes a good one (the side panel's tests).
+TEST_F(Chooser, AWeatherBaseThatCannotBeReadIsNamedAndTheStartUpGoesOn)
+{
+    struct Row { const char* name; std::function<void(ChooserFolder&)> spoil; int error; const char* where; };
+    const Row rows[] = {
+        {"no weather base", [](ChooserFolder& f) { f.Remove("temper.vtem"); }, 53, "temper.vtem"},
+        {"a base cut short", [](ChooserFolder& f) { f.Write("temper.vtem", {"Город/1/2", "Город/3/4"}); }, 62, "temper.vtem"},
+        {"a temperature beyond any number", [](ChooserFolder& f) { f.Write("temper.vtem", {"Город/1e400/2"}); }, 6,
+         "temper.vtem, строка 1"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.reset();
+        folder = std::make_unique<ChooserFolder>();
+        r.spoil(*folder);
+        win::testing::Clear();
+        Form6::Reset();
+        ended = -1;
+        Модуль1::MasTemper.assign(133, Модуль1::TemperRec{QStringLiteral("старый"), 1, 1});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ended, -1);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].contains(vb::RunTimeErrorText(vb::Error(r.error)) + "\n" + QString::fromUtf8(r.where)))
+            << Messages()[0].toStdString();
+        EXPECT_TRUE(Модуль1::MasTemper.empty());
+        EXPECT_TRUE(Модуль1::TemperDate.isEmpty());
+        // The steps after it ran: the time zones are there, the splash is gone.
+        EXPECT_EQ(Модуль1::MasPoyas.size(), 3u);
+        EXPECT_TRUE(Form6::ПОВТОрОТК);
+        EXPECT_FALSE(win::IsLoaded<Form7>());
         CloseChooser();
     }
 }
@@ -323,7 +375,7 @@ TEST_F(Chooser, ClickReadsTheHeaderOfItsFolder)
     }
 }
 
-TEST_F(Chooser, BadHeaderOnAClickOrDoubleClickEndsTheProgram)
+TEST_F(Chooser, BadHeaderOnAClickOrDoubleClickShowsItsErrorAndOpensNothing)
 {
     struct Row { const char* name; std::optional<QStringList> header; int error; };
     const Row rows[] = {
@@ -354,8 +406,10 @@ TEST_F(Chooser, BadHeaderOnAClickOrDoubleClickEndsTheProgram)
                 ClickEntry(0);
             EXPECT_EQ(Messages(), QStringList(vb::RunTimeErrorText(vb::Error(r.error))
                                               + QStringLiteral("\nKarta/Africa/Карта.velm")));
-            EXPECT_EQ(ended, 1);
+            EXPECT_EQ(ended, -1);
             EXPECT_EQ(shows, 0);
+            EXPECT_TRUE(Chooser6().isVisible());
+            EXPECT_TRUE(Модуль1::MasRegion.empty());
             win::Unload<Form6>();
             win::testing::FlushUnloaded();
         }

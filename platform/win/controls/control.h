@@ -5,7 +5,7 @@
 //
 // Events are std::function members named On<Event> (OnClick, OnMouseDown, OnChange ...), one
 // handler each as in VB, and every call goes through the top-level error handler: a vb::Error
-// thrown by a handler ends the program with its message instead of unwinding through Qt.
+// thrown by a handler is shown there and ends that handler instead of unwinding through Qt.
 #include "platform/gdi/picture.h"
 #include "platform/vb/error.h"
 #include "platform/vb/types.h"
@@ -51,7 +51,7 @@ enum : int {
 };
 
 // Calls an event handler through the top-level handler; nothing when none is set. False when the
-// handler failed (the error was shown and the program is ending): the caller stops there.
+// handler failed (the error was shown): the caller stops there.
 template <class F, class... A>
 bool RaiseEvent(const F& handler, A&&... args)
 {

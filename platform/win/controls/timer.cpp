@@ -42,7 +42,9 @@ void Timer::tick()
     if (ticking_)
         return;
     ticking_ = true;
-    RaiseEvent(OnTimer);
+    // A tick that failed stops its timer: its error is shown once, not at every interval.
+    if (!RaiseEvent(OnTimer))
+        SetEnabled(false);
     ticking_ = false;
 }
 
