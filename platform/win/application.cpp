@@ -86,7 +86,7 @@ void ReportUncaught()
     if (reporting)
         return;  // a second failure while the first is being shown ends with the first
     reporting = true;
-    vb::Error error(51, QStringLiteral("Internal error"));
+    vb::Error error(51);
     try {
         throw;
     } catch (const vb::Error& e) {

@@ -1,3 +1,4 @@
+#include "platform/vb/error.h"
 #include "core/form11.h"
 #include "core/form2.h"
 #include "core/form3.h"
@@ -359,7 +360,7 @@ TEST_F(MainWindowTest, ComputerMapButtonWhenTheOpenMapsFolderIsGoneEndsWithTheRu
     EXPECT_EQ(ended, std::vector<int>{1});
     ASSERT_FALSE(win::testing::MessageLog().isEmpty());
     EXPECT_EQ(win::testing::MessageLog()[0].prompt,
-              QStringLiteral("Run-time error '76':\n\nPath not found\nKarta/Остров/Data.txt"));
+              QString("Run-time error '76':\n\n") + vb::StandardDescription(76) + "\nKarta/Остров/Data.txt");
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("Karta/Остров"))));
 }
 

@@ -1,6 +1,7 @@
 // The web-camera viewer against cameras served from 127.0.0.1: the download goes into the
 // camera's cache file and shows, the cached picture shows when nothing comes, every error ends
 // Text1, and the window fits the picture inside its frame.
+#include "platform/vb/error.h"
 #include "core/modul1.h"
 #include "platform/net/http.h"
 #include "platform/vb/paths.h"
@@ -126,8 +127,8 @@ TEST_F(WebCamViewer, ErrorsEndTheStatusText)
         QString text;
         QByteArray cache;
     } cases[] = {
-        {"not a picture", "<html>no camera</html>", "Кремль - скачено!:ERR:Invalid picture", "<html>no camera</html>"},
-        {"nothing and no cache", QByteArray(""), "Кремль:ERR:File not found", "<none>"},
+        {"not a picture", "<html>no camera</html>", "Кремль - скачено!:ERR:" + vb::StandardDescription(481), "<html>no camera</html>"},
+        {"nothing and no cache", QByteArray(""), "Кремль:ERR:" + vb::StandardDescription(53), "<none>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +161,7 @@ TEST_F(WebCamViewer, AnEmptyCameraListAppendsAnErrorEachClick)
     viewer->Text1.SetText("Камера");
     viewer->Command1_Click();
     viewer->Command1_Click();
-    EXPECT_EQ(viewer->Text1.Text(), "Камера:ERR:Subscript out of range:ERR:Subscript out of range");
+    EXPECT_EQ(viewer->Text1.Text(), "Камера:ERR:" + vb::StandardDescription(9) + ":ERR:" + vb::StandardDescription(9));
 }
 
 TEST_F(WebCamViewer, TheStartPictureFitsAndTheControlsStandInsideTheFrame)
