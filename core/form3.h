@@ -61,6 +61,9 @@ public:
 
     // The caption and the layout from the skin controls' present sizes.
     void ЗагрузкаКарты();
+    // The labels and the grid's figures are written in the map font of the settings ([WORLD]);
+    // without a name or a size there the canvas keeps the font it has.
+    void ApplyMapFont();
     // Enables both scroll bars while the map is zoomed in.
     void УстонПрокрутки();
 
