@@ -185,9 +185,12 @@ void Form1::NewGorod()
 void ConnectMapChooser()
 {
     OpenMapWindow = [](MapWindowStep step) {
-        if (step == MapWindowStep::Show)
+        if (step == MapWindowStep::Show) {
             win::DefaultInstance<Form1>().Show();
-        else
+            // A panel loaded for an earlier map names the one opened now.
+            if (win::IsLoaded<Form10>())
+                win::DefaultInstance<Form10>().ShowMapTitle();
+        } else
             Модуль1::ReDrawKarta();
     };
 }
