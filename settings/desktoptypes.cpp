@@ -20,6 +20,9 @@ namespace {
 constexpr int kRebuildWait = 30000;
 // The delivered icons are small pictures; anything larger is not one of them.
 constexpr qint64 kLargestIcon = 1024 * 1024;
+// mimeapps.list holds a line per file type a user has set; a larger file is not one.
+constexpr qint64 kLargestMimeApps = 1024 * 1024;
+const QString kAdded = QStringLiteral("[Added Associations]");
 
 QString DataFolder() { return shell::GetSpecFolder(shell::CSIDL_APPDATA); }
 
@@ -52,24 +55,76 @@ QByteArray IconBytes(const QString& file)
     return f.readAll();
 }
 
-// Without the tool the package is read at the next login's rebuild, or by a desktop that runs it.
-void RebuildMimeDatabase(const QString& mimeFolder)
+// Runs the desktop's own tool on the folder when it is installed; without it the folder is read
+// at the next rebuild that the desktop runs itself.
+void RunDesktopTool(const QString& name, const QString& folder)
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    const QString tool = QStandardPaths::findExecutable(name);
     if (tool.isEmpty())
         return;
     QProcess run;
     // Its notes (a data folder outside XDG_DATA_DIRS, under a test) are for a terminal.
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.setStandardOutputFile(QProcess::nullDevice());
-    run.start(tool, {mimeFolder});
+    run.start(tool, {folder});
     if (!run.waitForFinished(kRebuildWait)) {
         run.kill();
         run.waitForFinished(1000);
     }
 }
 
+// The lines of the file with the launcher added to the type's line of [Added Associations] (made
+// when missing); every other line as it was. Empty when nothing is to change.
+QStringList WithAssociation(QStringList lines, const QString& mimeType, const QString& desktopId)
+{
+    qsizetype section = -1;
+    for (qsizetype i = 0; i < lines.size() && section < 0; ++i)
+        if (lines[i].trimmed() == kAdded)
+            section = i;
+    if (section < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines << QString();
+        return lines << kAdded << mimeType + QLatin1Char('=') + desktopId + QLatin1Char(';');
+    }
+    qsizetype end = section + 1;
+    for (; end < lines.size() && !lines[end].trimmed().startsWith(QLatin1Char('[')); ++end) {
+        const qsizetype eq = lines[end].indexOf(QLatin1Char('='));
+        if (eq < 0 || lines[end].left(eq).trimmed() != mimeType)
+            continue;
+        QStringList ids = lines[end].mid(eq + 1).trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (ids.contains(desktopId))
+            return {};
+        ids << desktopId;
+        lines[end] = mimeType + QLatin1Char('=') + ids.join(QLatin1Char(';')) + QLatin1Char(';');
+        return lines;
+    }
+    while (end > section + 1 && lines[end - 1].trimmed().isEmpty())
+        --end;
+    lines.insert(end, mimeType + QLatin1Char('=') + desktopId + QLatin1Char(';'));
+    return lines;
+}
+
+// The user's list of applications per file type learns that the launcher opens the type, as the
+// desktop's own "open with" does; a file that cannot be read is left alone.
+bool AddAssociation(const QString& listFile, const QString& mimeType, const QString& desktopId)
+{
+    QStringList lines;
+    QFile file(listFile);
+    if (file.exists()) {
+        if (file.size() > kLargestMimeApps || !file.open(QIODevice::ReadOnly))
+            return false;
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+    }
+    const QStringList changed = WithAssociation(lines, mimeType, desktopId);
+    return changed.isEmpty() || Write(listFile, (changed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
 }  // namespace
+
+QString MimeAppsFile() { return shell::ConfigFolder() + QStringLiteral("/mimeapps.list"); }
 
 QString MimePackageFile()
 {
@@ -120,9 +175,14 @@ QString RegisterDesktopTypes()
     if (launcher.FullName().isEmpty() || !launcher.Save()) {
         if (failed.isEmpty())
             failed = launcher.FullName();
+    } else {
+        for (const QString& type : launcher.MimeTypes)
+            if (!AddAssociation(MimeAppsFile(), type, QFileInfo(launcher.FullName()).fileName()) && failed.isEmpty())
+                failed = MimeAppsFile();
+        RunDesktopTool(QStringLiteral("update-desktop-database"), QFileInfo(launcher.FullName()).path());
     }
     if (!package.isEmpty())
-        RebuildMimeDatabase(QDir::cleanPath(DataFolder() + QStringLiteral("/mime")));
+        RunDesktopTool(QStringLiteral("update-mime-database"), QDir::cleanPath(DataFolder() + QStringLiteral("/mime")));
     return failed;
 }
 

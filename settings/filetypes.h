@@ -41,12 +41,15 @@ QString ProgramFile();
 void RegisterFileTypes();
 
 // In the user's data folder: the shared MIME package, the types' icons in the user's icon theme
-// and the launcher that opens maps (kept out of the menus); then the MIME database is rebuilt
-// when update-mime-database is installed. The file that could not be written, "" when all were;
+// and the launcher that opens maps (kept out of the menus), which the user's mimeapps.list then
+// names for maps; the desktop's databases are rebuilt when update-mime-database and
+// update-desktop-database are installed. The file that could not be written, "" when all were;
 // each file is tried.
 QString RegisterDesktopTypes();
 QString MimePackageFile();
 QString MimeIconFile(const FileType& type);
 QString OpenWithLauncherFile();
+// The user's mimeapps.list, whose [Added Associations] name the launcher for the map type.
+QString MimeAppsFile();
 
 }  // namespace filetypes

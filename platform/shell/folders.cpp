@@ -100,6 +100,12 @@ QString DesktopFolder()
     return root.isEmpty() ? XdgUserDir(QStringLiteral("DESKTOP")) : root + QStringLiteral("/Desktop");
 }
 
+QString ConfigFolder()
+{
+    const QString root = testRoot();
+    return root.isEmpty() ? XdgConfigHome() : root + QStringLiteral("/config");
+}
+
 QString GetSpecFolder(int csidl)
 {
     const QString root = testRoot();

@@ -26,6 +26,9 @@ QString XdgConfigHome();
 QString XdgUserDir(const QString& name);
 // The desktop folder GetSpecFolder(0) gives when it exists; the path even when it does not.
 QString DesktopFolder();
+// The user's configuration folder (XdgConfigHome, or the test folder's "config" under a test),
+// where desktop settings such as mimeapps.list live.
+QString ConfigFolder();
 
 namespace testing {
 // The three folders under root (Desktop, applications, data); an empty root goes back to the

@@ -175,6 +175,8 @@ protected:
     {
         win::testing::SetTestMode(true);
         win::testing::Clear();
+        for (const char* icon : {"Icons/standart0.png", "Icons/standart1.png", "Icons/standart2.png", "Icons/atlasdesk.png"})
+            testsupport::CopyDelivered(QString::fromUtf8(icon), folder.Path());
     }
     void TearDown() override { win::testing::Clear(); }
 
@@ -184,8 +186,6 @@ protected:
 
 TEST_F(DesktopTypes, RegistrationWritesThePackageTheIconsAndTheLauncherThatOpensMaps)
 {
-    for (const char* icon : {"Icons/standart0.png", "Icons/standart1.png", "Icons/standart2.png", "Icons/atlasdesk.png"})
-        testsupport::CopyDelivered(QString::fromUtf8(icon), folder.Path());
     filetypes::RegisterFileTypes();
     EXPECT_TRUE(win::testing::MessageLog().isEmpty());
     const QString data = home.Data();
@@ -217,10 +217,45 @@ TEST_F(DesktopTypes, RegistrationWritesThePackageTheIconsAndTheLauncherThatOpens
               "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Велмира\nComment=Велмира V3.0\n"
               "Exec=\"" + p + "/atlasdesk\" %f\nPath=" + p + "\nIcon=" + p
                   + "/Icons/atlasdesk.png\nMimeType=application/x-velmira-map;\nNoDisplay=true\nTerminal=false\n");
+    EXPECT_EQ(filetypes::MimeAppsFile(), home.Config() + "/mimeapps.list");
+    EXPECT_EQ(ReadUtf8(filetypes::MimeAppsFile()), "[Added Associations]\napplication/x-velmira-map=Велмира.desktop;\n");
     // Written twice, the same files.
     const QByteArray once = ReadBytes(filetypes::MimePackageFile());
+    const QByteArray list = ReadBytes(filetypes::MimeAppsFile());
     filetypes::RegisterFileTypes();
     EXPECT_EQ(ReadBytes(filetypes::MimePackageFile()), once);
+    EXPECT_EQ(ReadBytes(filetypes::MimeAppsFile()), list);
+    EXPECT_TRUE(win::testing::MessageLog().isEmpty());
+}
+
+TEST_F(DesktopTypes, TheUsersListOfApplicationsGainsTheLauncherAndKeepsEverythingElse)
+{
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+    } rows[] = {
+        {"other sections only", "[Default Applications]\ntext/plain=vim.desktop;\n",
+         "[Default Applications]\ntext/plain=vim.desktop;\n\n[Added Associations]\n"
+         "application/x-velmira-map=Велмира.desktop;\n"},
+        {"another type added", "[Added Associations]\ntext/plain=vim.desktop;\n\n[Removed Associations]\nx/y=z.desktop;\n",
+         "[Added Associations]\ntext/plain=vim.desktop;\napplication/x-velmira-map=Велмира.desktop;\n\n"
+         "[Removed Associations]\nx/y=z.desktop;\n"},
+        {"another application for maps", "[Added Associations]\napplication/x-velmira-map=other.desktop\n",
+         "[Added Associations]\napplication/x-velmira-map=other.desktop;Велмира.desktop;\n"},
+        {"already there", "# mine\n[Added Associations]\napplication/x-velmira-map=Велмира.desktop;other.desktop;\n",
+         "# mine\n[Added Associations]\napplication/x-velmira-map=Велмира.desktop;other.desktop;\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QDir().mkpath(home.Config());
+        QFile list(filetypes::MimeAppsFile());
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(r.before);
+        list.close();
+        filetypes::RegisterFileTypes();
+        EXPECT_EQ(ReadUtf8(filetypes::MimeAppsFile()), QString::fromUtf8(r.after));
+    }
     EXPECT_TRUE(win::testing::MessageLog().isEmpty());
 }
 
@@ -239,7 +274,6 @@ TEST_F(DesktopTypes, TheMimeDatabaseKnowsTheTypesWhenItsToolIsInstalled)
 
 TEST_F(DesktopTypes, AFileThatCannotBeWrittenIsNamedOnceAndTheOthersAreWritten)
 {
-    testsupport::CopyDelivered("Icons/standart0.png", folder.Path());
     // A folder where the package should be.
     ASSERT_TRUE(QDir().mkpath(home.Data() + "/mime/packages/atlasdesk.xml"));
     filetypes::RegisterFileTypes();
