@@ -261,7 +261,7 @@ void Form8::Combo3_Click()
     List3.Clear();
     reloadOptions();
     fillKeywordHints();
-    // A ticker on the screen goes on with the picked script at the saved speed.
+    // A ticker on the screen goes on with the picked script at the speed set.
     if (win::IsLoaded<Form9>() && win::DefaultInstance<Form9>().Visible()) {
         Form9& ticker = win::DefaultInstance<Form9>();
         ticker.ActivLoadScript(OPTIONS::OptScript);
@@ -319,13 +319,14 @@ void Form8::Command7_Click()
         OPTIONS::OptFontStrike = chosen->strike;
         OPTIONS::OptFontUnder = chosen->underline;
         showFontText();
-        // The map shows the choice at once; main.ini has it after "Сохранить".
-        if (win::IsLoaded<Form3>()) {
-            win::DefaultInstance<Form3>().ApplyMapFont();
-            Модуль1::ReDrawKarta();
-        }
     } catch (const vb::Error&) {
         // As the font box's own failures: nothing to tell.
+        return;
+    }
+    // The map shows the choice at once; main.ini has it after "Сохранить".
+    if (win::IsLoaded<Form3>()) {
+        win::DefaultInstance<Form3>().ApplyMapFont();
+        Модуль1::ReDrawKarta();
     }
 }
 

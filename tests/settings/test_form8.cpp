@@ -618,6 +618,8 @@ TEST_F(SettingsTest, AFontSpeedOrColourChosenHereOutlivesASkinScriptOrLanguagePi
         testsupport::CopyDeliveredTree(folder.Path(), QString::fromUtf8(tree));
     for (const char* file : {"menu.swf", "mnsm.swf", "1__2.swf", "temper.vtem", "datchp.txt"})
         testsupport::CopyDelivered(QString::fromUtf8(file), folder.Path());
+    // A font picked with the map loaded repaints it.
+    Модуль1::KartaHead = {"Мир", "-180", "90", "180", "-90", "", ""};
     const struct {
         const char* name;
         std::function<void(Form8&)> pick;
@@ -672,6 +674,7 @@ TEST_F(SettingsTest, AFontPickedWithTheMapOpenRedrawsTheLabelsInIt)
 {
     testsupport::CurrentDirectory inFolder(folder.Path());
     testsupport::CopyDeliveredTree(folder.Path(), QStringLiteral("Pictures"));
+    Модуль1::KartaHead = {"Мир", "-180", "90", "180", "-90", "", ""};
     OPTIONS::OptFontName = "Arial";
     OPTIONS::OptFontSize = 8;
     Form3& map = win::DefaultInstance<Form3>();
