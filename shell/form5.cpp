@@ -166,6 +166,8 @@ void Form5::Command4_Click()
 void Form5::ListView1_ItemClick(vb::Integer index)
 {
     const QString name = ListView1.ItemText(index);
+    // A row whose place the list no longer has (another map was opened since) names none.
+    Label5.SetCaption(QString());
     const Модуль1::GorodRec* picked = nullptr;
     for (size_t i = 0; i < Модуль1::MasGor.size(); ++i) {
         const Модуль1::GorodRec& g = Модуль1::MasGor[i];

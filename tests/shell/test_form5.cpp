@@ -204,6 +204,10 @@ TEST_F(SearchTest, APickedRowIsThePlaceOfTheInformationPageAndANewSearchClearsIt
     f.ListView1.ClickItem(1);
     EXPECT_TRUE(f.Label5.Caption().startsWith("Широта: 59")) << f.Label5.Caption().toStdString();
     EXPECT_TRUE(info.GetVariable("/wint:text").startsWith("Осло<br>"));
+    // Another map's places: the row's place is gone, and the line names none.
+    Модуль1::MasGor = {Place("Рим", 41.9f, 12.5f, 1)};
+    f.ListView1.ClickItem(1);
+    EXPECT_EQ(f.Label5.Caption(), QString());
 }
 
 }  // namespace
