@@ -12,12 +12,16 @@
 #include "platform/win/twips.h"
 #include "settings/usercontrol2_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr vb::Long kRepaintInterval = 240000;
 constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
+// Larger labels would hide the map; a size from main.ini beyond it would also cost memory
+// without bound for every glyph drawn.
+constexpr int kLargestMapFont = 72;
 
 // A hidden picture box that takes the size of its picture from the program folder.
 void LoadHidden(win::PictureBox& box, const QString& file)
@@ -113,11 +117,21 @@ void Form3::Form_Load()
     Picture1.SetWidth(785 / 1.2f * 15);
     Picture1.SetHeight(582 / 1.2f * 15);
     Модуль1::Zoom = 1;
+    ApplyMapFont();
     ЗагрузкаКарты();
     look::SetSkinPath({&JSCAPTION1, &JSBORDER1, &JSBORDER2, &JSBORDER3}, OPTIONS::OptSkinFile);
     Модуль1::StartTimerKarta(hWnd(), kRepaintInterval);
     УстонПрокрутки();
     AttachToListGor();
+}
+
+void Form3::ApplyMapFont()
+{
+    if (OPTIONS::OptFontName.trimmed().isEmpty() || OPTIONS::OptFontSize <= 0)
+        return;
+    const int size = std::min<int>(OPTIONS::OptFontSize, kLargestMapFont);
+    Picture1.Canvas().SetFont(gdi::MakeFont(OPTIONS::OptFontName, size, OPTIONS::OptFontBold, OPTIONS::OptFontItalic,
+                                            OPTIONS::OptFontUnder, OPTIONS::OptFontStrike));
 }
 
 // hWnd() would load the form again while it unloads.

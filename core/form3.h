@@ -4,6 +4,7 @@
 // coordinates under the pointer. The mouse on the map picks places, zooms into a rectangle,
 // measures with the ruler, drags the zoomed map and edits the code of the region under it. The
 // repaint timer runs from the window's load to its unload.
+#include "core/modul1.h"
 #include "core/redraw.h"
 #include "platform/flash/shockwave_flash.h"
 #include "platform/skin/border.h"
@@ -58,9 +59,15 @@ public:
     // The side panel's information movie, whose place window a left press writes into. The
     // side panel sets this; while it is empty the press only selects the place.
     static inline std::function<flash::ShockwaveFlash*()> InfoMovie;
+    // Shows the place, its name and weather, in that movie's place window (the map's own click
+    // and the search's pick).
+    static void ShowPlaceInfo(const Модуль1::GorodRec& place);
 
     // The caption and the layout from the skin controls' present sizes.
     void ЗагрузкаКарты();
+    // The labels and the grid's figures are written in the map font of the settings ([WORLD]);
+    // without a name or a size there the canvas keeps the font it has.
+    void ApplyMapFont();
     // Enables both scroll bars while the map is zoomed in.
     void УстонПрокрутки();
 

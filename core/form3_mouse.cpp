@@ -171,14 +171,20 @@ void Form3::PickPlace(vb::Single x, vb::Single y)
         if (!hit)
             continue;
         SelGor = static_cast<vb::Integer>(i);
-        if (info) {
-            info->TGotoFrame(QStringLiteral("/wint"), 2);
-            // A places list is a file users exchange: its names are shown as text, never as markup.
-            const QString text = place.GorName.toHtmlEscaped() + QStringLiteral("<br>") + PlaceWeather(place).toHtmlEscaped();
-            info->SetVariable(QStringLiteral("/wint:text"), text);
-        }
+        ShowPlaceInfo(place);
     }
     ReDrawKarta();
+}
+
+void Form3::ShowPlaceInfo(const GorodRec& place)
+{
+    flash::ShockwaveFlash* info = InfoMovie ? InfoMovie() : nullptr;
+    if (!info)
+        return;
+    info->TGotoFrame(QStringLiteral("/wint"), 2);
+    // A places list is a file users exchange: its names are shown as text, never as markup.
+    const QString text = place.GorName.toHtmlEscaped() + QStringLiteral("<br>") + PlaceWeather(place).toHtmlEscaped();
+    info->SetVariable(QStringLiteral("/wint:text"), text);
 }
 
 void Form3::ZoomRectanglePress(vb::Single x, vb::Single y)

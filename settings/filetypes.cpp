@@ -3,6 +3,7 @@
 #include "platform/registry/store.h"
 #include "platform/shell/shortcut.h"
 #include "platform/vb/paths.h"
+#include "platform/win/msgbox.h"
 
 namespace filetypes {
 
@@ -15,25 +16,32 @@ QString ProgramIconFile() { return vb::MapPath(vb::ProgramFolder() + QStringLite
 
 QString ProgramFile() { return vb::MapPath(vb::ProgramFolder() + QStringLiteral("\\atlasdesk")); }
 
+const std::vector<FileType>& FileTypes()
+{
+    static const std::vector<FileType> types = {
+        {QStringLiteral(".velm"), QStringLiteral("Velmira V3.0"), QStringLiteral("Карта для Велмира V3.0"), 0,
+         QStringLiteral("application/x-velmira-map"), true},
+        {QStringLiteral(".vtem"), QStringLiteral("Velmira Temperatura"), QStringLiteral("База Погоды для Велмира V3.0"),
+         2, QStringLiteral("application/x-velmira-weather"), false},
+        {QStringLiteral(".vscr"), QStringLiteral("Velmira Skript"), QStringLiteral("Скрп. Бегущ. Строки для Велмира V3.0"),
+         1, QStringLiteral("application/x-velmira-script"), false},
+    };
+    return types;
+}
+
 std::vector<ClassValue> ClassValues()
 {
-    const QString map = QStringLiteral("Velmira V3.0");
-    const QString weather = QStringLiteral("Velmira Temperatura");
-    const QString script = QStringLiteral("Velmira Skript");
-    const QString none;
-    return {
-        {QStringLiteral(".velm"), none, map},
-        {map, none, QStringLiteral("Карта для Велмира V3.0")},
+    std::vector<ClassValue> values;
+    for (const FileType& t : FileTypes()) {
+        values.push_back({t.extension, QString(), t.className});
+        values.push_back({t.className, QString(), t.description});
         // %f hands the launcher's file over as a path; the program reads no command line.
-        {map, QStringLiteral("shell\\open\\command"), shell::ExecArgument(ProgramFile()) + QStringLiteral(" %f")},
-        {map, QStringLiteral("DefaultIcon"), IconFile(0)},
-        {QStringLiteral(".vtem"), none, weather},
-        {weather, none, QStringLiteral("База Погоды для Велмира V3.0")},
-        {weather, QStringLiteral("DefaultIcon"), IconFile(2)},
-        {QStringLiteral(".vscr"), none, script},
-        {script, none, QStringLiteral("Скрп. Бегущ. Строки для Велмира V3.0")},
-        {script, QStringLiteral("DefaultIcon"), IconFile(1)},
-    };
+        if (t.opens)
+            values.push_back({t.className, QStringLiteral("shell\\open\\command"),
+                              shell::ExecArgument(ProgramFile()) + QStringLiteral(" %f")});
+        values.push_back({t.className, QStringLiteral("DefaultIcon"), IconFile(t.icon)});
+    }
+    return values;
 }
 
 void RegisterFileTypes()
@@ -43,6 +51,9 @@ void RegisterFileTypes()
         const QString key = v.subkey.isEmpty() ? v.key : v.key + QLatin1Char('\\') + v.subkey;
         registry::SetValue(key, QString(), v.value);
     }
+    const QString failed = RegisterDesktopTypes();
+    if (!failed.isEmpty())
+        win::MsgBox(QStringLiteral("Не удалось записать файл:\r\n") + failed, win::vbOKOnly);
 }
 
 }  // namespace filetypes

@@ -200,7 +200,9 @@ void Form8::Form_Load()
     PlProp = -1;
     look::SetSkinPath({&JSCAPTION1, &JSBORDER1, &JSBORDER2, &JSBORDER3}, OPTIONS::OptSkinFile);
     fillScripts();
-    showTickerSwitch(OPTIONS::OptBStr);
+    // What the screen shows: a ticker switched off here stays off until it is switched on, whatever
+    // the setting read at start-up said.
+    showTickerSwitch(tickerShown());
     Combo3.SetText(OPTIONS::OptScript);
     Text3.SetText(scriptText(OPTIONS::OptScript));
 

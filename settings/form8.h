@@ -171,6 +171,12 @@ private:
     void handBackPluginPage();
     void openPluginPage(const QString& name);
     void applySkinEverywhere();
+    // LoadOptions, keeping the map font, colours and ticker speed chosen here and not yet saved.
+    static void reloadOptions();
+    // Shows the ticker running at the speed set, with the chosen script unless it runs already.
+    static void showTicker();
+    // The ticker is on the screen (loaded and shown).
+    static bool tickerShown();
     void ChooseWorldColor(QString& color);
 
     // The pages in the order of their tree nodes.

@@ -3,6 +3,7 @@
 #include "core/form3.h"
 #include "core/options.h"
 #include "core/plugin_errors.h"
+#include "core/redraw.h"
 #include "core/window_look.h"
 #include "settings/form8.h"
 #include "settings/form9.h"
@@ -30,6 +31,30 @@ com::ObjectPtr pluginObject(vb::Integer i)
 {
     return vb::At(OPTIONS::MasPluginObj, vb::At(OPTIONS::MasPlugin, i).PlIndex);
 }
+
+// The settings that this window changes in memory only, until "Сохранить" writes them.
+struct Unsaved {
+    vb::Integer size = OPTIONS::OptFontSize;
+    QString name = OPTIONS::OptFontName;
+    vb::Boolean bold = OPTIONS::OptFontBold, italic = OPTIONS::OptFontItalic;
+    vb::Boolean strike = OPTIONS::OptFontStrike, under = OPTIONS::OptFontUnder;
+    QString t = OPTIONS::OptWTColor, b = OPTIONS::OptWBColor, s = OPTIONS::OptWSColor;
+    QString speed = OPTIONS::OptSpeedBStr;
+
+    void Restore() const
+    {
+        OPTIONS::OptFontSize = size;
+        OPTIONS::OptFontName = name;
+        OPTIONS::OptFontBold = bold;
+        OPTIONS::OptFontItalic = italic;
+        OPTIONS::OptFontStrike = strike;
+        OPTIONS::OptFontUnder = under;
+        OPTIONS::OptWTColor = t;
+        OPTIONS::OptWBColor = b;
+        OPTIONS::OptWSColor = s;
+        OPTIONS::OptSpeedBStr = speed;
+    }
+};
 
 skin::SkinControl* part(skin::SkinControl& c) { return &c; }
 skin::SkinControl* part(skin::SkinControl* c) { return c; }
@@ -74,8 +99,19 @@ void Form8::Command1_Click()
     if (List1.ListIndex() < 0 || item == kNoSkin)
         return;
     OPTIONS::SaveSetting(QStringLiteral("MAIN"), QStringLiteral("SKIN"), QStringLiteral("Skins\\") + item);
+    // The map chooser, when it has to be loaded for its skin, reads main.ini again too.
+    const Unsaved kept;
     OPTIONS::LoadOptions();
     applySkinEverywhere();
+    kept.Restore();
+}
+
+void Form8::reloadOptions()
+{
+    // The re-read would otherwise put main.ini's values back, and "Сохранить" would write them.
+    const Unsaved kept;
+    OPTIONS::LoadOptions();
+    kept.Restore();
 }
 
 void Form8::applySkinEverywhere()
@@ -176,13 +212,24 @@ void Form8::showTickerSwitch(bool on)
     Picture2.SetPicture(on ? PicON.Picture() : PicOFF.Picture());
 }
 
+bool Form8::tickerShown() { return win::IsLoaded<Form9>() && win::DefaultInstance<Form9>().Visible(); }
+
+void Form8::showTicker()
+{
+    // A ticker loaded hidden by a preview, its step timer perhaps off after a script was picked,
+    // makes way for one that loads with the chosen script and speed.
+    if (win::IsLoaded<Form9>() && !win::DefaultInstance<Form9>().Visible())
+        win::Unload<Form9>();
+    win::DefaultInstance<Form9>().Show();
+}
+
 void Form8::Check1_Click()
 {
     const bool on = Check1.Value() == win::vbChecked;
     Picture2.SetPicture(on ? PicON.Picture() : PicOFF.Picture());
     OPTIONS::SaveSetting(QStringLiteral("MAIN"), QStringLiteral("BStr"), on ? QStringLiteral("1") : QStringLiteral("0"));
     if (on)
-        win::DefaultInstance<Form9>().Show();
+        showTicker();
     else
         win::Unload<Form9>();
 }
@@ -213,9 +260,9 @@ void Form8::Combo3_Click()
     if (win::IsLoaded<Form9>())
         win::DefaultInstance<Form9>().Timer1.SetEnabled(false);
     List3.Clear();
-    OPTIONS::LoadOptions();
+    reloadOptions();
     fillKeywordHints();
-    // A ticker on the screen goes on with the picked script at the saved speed.
+    // A ticker on the screen goes on with the picked script at the speed set.
     if (win::IsLoaded<Form9>() && win::DefaultInstance<Form9>().Visible()) {
         Form9& ticker = win::DefaultInstance<Form9>();
         ticker.ActivLoadScript(OPTIONS::OptScript);
@@ -282,6 +329,12 @@ void Form8::Command7_Click()
         showFontText();
     } catch (const vb::Error&) {
         // As the font box's own failures: nothing to tell.
+        return;
+    }
+    // The map shows the choice at once; main.ini has it after "Сохранить".
+    if (win::IsLoaded<Form3>()) {
+        win::DefaultInstance<Form3>().ApplyMapFont();
+        Модуль1::ReDrawKarta();
     }
 }
 
@@ -309,7 +362,7 @@ void Form8::Command19_Click() { ChooseWorldColor(OPTIONS::OptWSColor); }
 void Form8::Combo1_Click()
 {
     OPTIONS::SaveSetting(QStringLiteral("MAIN"), QStringLiteral("LNG"), Combo1.Text());
-    OPTIONS::LoadOptions();
+    reloadOptions();
     if (win::IsLoaded<Form1>())
         win::DefaultInstance<Form1>().Load_LNG();
     if (win::IsLoaded<Form2>())

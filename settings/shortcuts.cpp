@@ -24,7 +24,8 @@ QString Folder(Place place)
         return programs.isEmpty() ? programs : programs + QLatin1Char('/') + kName;
     }
     case Place::QuickLaunch:
-        return shell::GetSpecFolder(shell::CSIDL_PROGRAMS);
+        // A second launcher in the applications folder would list the program twice in the menu.
+        return QString();
     }
     return QString();
 }
@@ -41,7 +42,10 @@ void MakeShortcut(Place place)
 {
     const QString file = ShortcutFile(place);
     if (file.isEmpty()) {
-        win::MsgBox(QStringLiteral("Папка для ярлыка не найдена!"), win::vbOKOnly);
+        QString text = QStringLiteral("Папка для ярлыка не найдена!");
+        if (place == Place::Desktop)
+            text += QStringLiteral("\r\n") + shell::DesktopFolder();
+        win::MsgBox(text, win::vbOKOnly);
         return;
     }
     // An existing folder is no error.

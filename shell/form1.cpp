@@ -207,6 +207,9 @@ void ConnectMapChooser()
         switch (step) {
         case MapWindowStep::Show:
             win::DefaultInstance<Form1>().Show();
+            // A panel loaded for an earlier map names the one opened now.
+            if (win::IsLoaded<Form10>())
+                win::DefaultInstance<Form10>().ShowMapTitle();
             break;
         case MapWindowStep::Repaint:
             Модуль1::ReDrawKarta();

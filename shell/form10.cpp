@@ -1,6 +1,7 @@
 #include "shell/form10.h"
 
 #include "core/form3.h"
+#include "core/modul1.h"
 #include "core/options.h"
 #include "core/program_movies.h"
 #include "core/window_look.h"
@@ -46,9 +47,12 @@ void Form10::CreatePluginPage()
     Command3.OnClick = [this] { Command3_Click(); };
 }
 
+void Form10::ShowMapTitle() { ShockwaveFlash1.SetVariable(QStringLiteral("karta"), Модуль1::KartaHead.KName); }
+
 void Form10::Form_Load()
 {
     Модуль1::SetProgramMovie(ShockwaveFlash1, QStringLiteral("1__2.swf"));
+    ShowMapTitle();
     Form3::InfoMovie = [] { return &win::DefaultInstance<Form10>().ShockwaveFlash1; };
 
     List1.Clear();

@@ -67,6 +67,8 @@ public:
 
     // Fills the cloud archive tree.
     void LoadListOBL();
+    // The information page names the open map (its header's title) under its picture.
+    void ShowMapTitle();
 
     void Command1_Click();
     void Command3_Click();

@@ -14,10 +14,40 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr vb::Single kPictureTop = 1065;  // below the camera list
+constexpr vb::Single kStatusHeight = 285;
+// A status longer than this many lines is not one any download gives; it stays at that height.
+constexpr int kMostStatusLines = 6;
+
+// The height of the lines the box wraps its text into at the given outer width, as the box
+// itself lays them out (a window not shown yet has not sized the box's inside); at most
+// kMostStatusLines of them.
+int WrappedHeight(const QPlainTextEdit& box, const QString& text, int outerWidth)
+{
+    const int width = outerWidth - 2 * box.frameWidth() - 2 * int(box.document()->documentMargin());
+    QTextLayout layout(text, box.font());
+    QTextOption option;
+    option.setWrapMode(box.wordWrapMode());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid() && lines < kMostStatusLines; line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        height += line.height();
+        ++lines;
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
 
 // The picture the viewer opens with, before any camera is shown: a camera on the window's grey.
 gdi::Picture StartPicture()
@@ -60,6 +90,10 @@ Form12::Form12() : win::Form(win::kFramelessWindow | Qt::Tool)
     JSCAPTION1.SetStyle(skin::CaptionStyle::Fixed);
     JSCAPTION1.SetShowIcon(false);
 
+    // Several lines when the status needs them, but no frame of margins around the one line.
+    Text1.SetMultiLine(true);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(Text1.Editor()))
+        box->document()->setDocumentMargin(1);
     Text1.SetLocked(true);
     Text3.SetLocked(true);
     Combo1.SetStyle(2);
@@ -85,11 +119,24 @@ void Form12::Form_Load()
     look::SetSkinPath({&JSCAPTION1, &JSBORDER1, &JSBORDER2, &JSBORDER3}, OPTIONS::OptSkinFile);
     skin::Arrange(this);
     Place(Command1, 75, 60, 555, 585);
-    Place(Text1, 675, 45, 2325, 285);
-    Place(Text3, 675, 375, 2325, 285);
-    Place(Combo1, 75, 690, 2925, 315);
-    Place(Picture1, 75, kPictureTop);
     ListCameras();
+    FitStatus();
+}
+
+void Form12::FitStatus()
+{
+    Place(Text1, 675, 45, 2325, kStatusHeight);
+    vb::Single extra = 0;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(Text1.Editor())) {
+        // The box counts a line as shown only with a pixel to spare below it.
+        const int needed = WrappedHeight(*box, box->toPlainText(), Text1.width())
+                           + 2 * int(box->document()->documentMargin()) + 2 * box->frameWidth() + 1;
+        extra = win::TwipsY(std::max(0, needed - Text1.height()));
+        Place(Text1, 675, 45, 2325, kStatusHeight + extra);
+    }
+    Place(Text3, 675, 375 + extra, 2325, 285);
+    Place(Combo1, 75, 690 + extra, 2925, 315);
+    Place(Picture1, 75, kPictureTop + extra);
     ReSizeW();
 }
 
@@ -122,10 +169,11 @@ void Form12::Load_SlideW()
             Text1.SetText(Text1.Text() + QStringLiteral(" - скачено!"));
         }
         Picture1.SetPicture(gdi::LoadPicture(CacheFile()));
-        ReSizeW();
+        FitStatus();
     } catch (const vb::Error& e) {
         Inet1.Cancel();
         Text1.SetText(Text1.Text() + QStringLiteral(":ERR:") + e.Description());
+        FitStatus();
     }
 }
 

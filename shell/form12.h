@@ -44,6 +44,9 @@ public:
     QString CacheFile() const;
     // Fills Combo1 with the names of the cameras of MasWebCam.
     void ListCameras();
+    // Lays the controls out, the status box as high as its whole text needs (a long error
+    // description wraps onto further lines and moves the controls below it down).
+    void FitStatus();
 
     void Command1_Click();
     void Combo1_Click();

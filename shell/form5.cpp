@@ -1,5 +1,6 @@
 #include "shell/form5.h"
 
+#include "core/form3.h"
 #include "core/modul1.h"
 #include "core/options.h"
 #include "core/program_pictures.h"
@@ -115,6 +116,8 @@ void Form5::TreeView1_NodeClick(vb::Integer index)
 
 void Form5::StartResults()
 {
+    // The line under the list names a place of the list it shows.
+    Label5.SetCaption(QString());
     ListView1.ClearItems();
     ListView1.ClearColumns();
     // Widths that fit the four columns beside the list's scroll bar.
@@ -163,15 +166,23 @@ void Form5::Command4_Click()
 void Form5::ListView1_ItemClick(vb::Integer index)
 {
     const QString name = ListView1.ItemText(index);
+    // A row whose place the list no longer has (another map was opened since) names none.
+    Label5.SetCaption(QString());
+    const Модуль1::GorodRec* picked = nullptr;
     for (size_t i = 0; i < Модуль1::MasGor.size(); ++i) {
         const Модуль1::GorodRec& g = Модуль1::MasGor[i];
         if (g.GorName != name)
             continue;
         BlinkPlace = static_cast<vb::Integer>(i);
+        picked = &g;
         Timer1.SetEnabled(true);
         Label5.SetCaption(QStringLiteral("Широта: %1   Долгота: %2   Час. пояс: %3")
                               .arg(vb::CStr(g.GorLat), vb::CStr(g.GorLon), vb::CStr(static_cast<int>(g.GorPoyas))));
     }
+    // The information page follows the pick as it follows a click on the map: the place that
+    // blinks.
+    if (picked)
+        Form3::ShowPlaceInfo(*picked);
 }
 
 // Seven ticks: selected on the odd ones, so the place stays selected at the end.

@@ -80,6 +80,7 @@ struct Field {
     bool input = false;
     bool html = false;
     TextStyle style;
+    ActionList edited;  // input fields: run after each change the user types
 };
 
 struct Layer {

@@ -549,7 +549,7 @@ private:
 
     Field FieldOf(const QJsonObject& o, const QString& where, const QString& own)
     {
-        Keys(o, where, {"var", "box", "input", "html"}, {"var", "box"}, true);
+        Keys(o, where, {"var", "box", "input", "html", "edited"}, {"var", "box"}, true);
         Field f;
         f.var = VarPath(String(o["var"], Sub(where, "var")), Sub(where, "var"), own);
         f.box = Box(o["box"], Sub(where, "box"));
@@ -557,6 +557,11 @@ private:
         if (o.contains("html")) f.html = Bool(o["html"], Sub(where, "html"));
         if (f.input && f.html)
             Fail(where, "an input field shows plain text");
+        if (o.contains("edited")) {
+            if (!f.input)
+                Fail(where, "only an input field is edited");
+            f.edited = Actions(o["edited"], Sub(where, "edited"), own);
+        }
         f.style = Style(o, where, textDefault_, false);
         return f;
     }

@@ -156,9 +156,14 @@ void ShockwaveFlash::SyncEditors()
             editor->setAlignment(s.align);
             editor->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
                                       .arg(s.color.name()));
-            const QString var = f.field->var;
-            connect(editor, &QLineEdit::textEdited, this,
-                    [this, var](const QString& text) { stage_->SetVariable(var, text); });
+            const Field* field = f.field;
+            connect(editor, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+                stage_->Edit(*field, text);
+                if (!field->edited.empty()) {
+                    Changed();
+                    SendCommands();
+                }
+            });
         }
         TextStyle scaled = s;
         scaled.px = s.px * t.m11();

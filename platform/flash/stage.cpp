@@ -225,6 +225,12 @@ void Stage::Click(const ButtonRef& button)
         Run(button.button->actions, 0);
 }
 
+void Stage::Edit(const Field& field, const QString& text)
+{
+    SetVariable(field.var, text);
+    Run(field.edited, 0);
+}
+
 std::vector<FieldRef> Stage::InputFields()
 {
     std::vector<FieldRef> out;

@@ -66,6 +66,8 @@ public:
 
     ButtonRef HitTest(const QPointF& point) const;
     void Click(const ButtonRef& button);
+    // The user changed an input field's text: its variable takes it, then the field's actions run.
+    void Edit(const Field& field, const QString& text);
     std::vector<Command> TakeCommands() { return std::exchange(commands_, {}); }
 
     void Paint(QPainter& p, const ButtonRef& hover, const ButtonRef& pressed) const;

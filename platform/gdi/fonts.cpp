@@ -42,4 +42,22 @@ std::span<const FontStandIn> FontStandIns()
     return kStandIns;
 }
 
+QString InstalledFamily(const QString& windowsName)
+{
+    for (const FontStandIn& f : kStandIns)
+        if (windowsName.compare(QString::fromUtf8(f.windows), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(f.installed);
+    return windowsName;
+}
+
+QString WindowsFamily(const QString& installed, const QString& preferred)
+{
+    if (!preferred.isEmpty() && InstalledFamily(preferred).compare(installed, Qt::CaseInsensitive) == 0)
+        return preferred;
+    for (const FontStandIn& f : kStandIns)
+        if (installed.compare(QString::fromUtf8(f.installed), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(f.windows);
+    return installed;
+}
+
 }  // namespace gdi

@@ -10,20 +10,20 @@ namespace net {
 {
     switch (outcome) {
     case Outcome::BadUrl:
-        vb::Raise(35752, QStringLiteral("URL is malformed"));
+        vb::Raise(35752);
     case Outcome::CannotConnect:
-        vb::Raise(35754, QStringLiteral("Unable to connect to remote host"));
+        vb::Raise(35754);
     case Outcome::TimedOut:
-        vb::Raise(35761, QStringLiteral("Request timed out"));
+        vb::Raise(35761);
     default:
-        vb::Raise(35756, QStringLiteral("Request to server failed"));
+        vb::Raise(35756);
     }
 }
 
 QByteArray Inet::OpenURL(const QString& url)
 {
     if (executing_)
-        vb::Raise(35764, QStringLiteral("Still executing last request"));
+        vb::Raise(35764);
     cancel_ = false;
     executing_ = true;
     Request request;

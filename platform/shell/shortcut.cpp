@@ -51,6 +51,10 @@ QString Shortcut::Text() const
         text += QStringLiteral("Path=") + EntryValue(vb::MapPath(WorkingDirectory)) + QLatin1Char('\n');
     if (!IconLocation.isEmpty())
         text += QStringLiteral("Icon=") + EntryValue(vb::MapPath(IconLocation)) + QLatin1Char('\n');
+    if (!MimeTypes.isEmpty())
+        text += QStringLiteral("MimeType=") + EntryValue(MimeTypes.join(QLatin1Char(';'))) + QStringLiteral(";\n");
+    if (NoDisplay)
+        text += QStringLiteral("NoDisplay=true\n");
     text += QStringLiteral("Terminal=false\n");
     return text;
 }

@@ -3,6 +3,7 @@
 // as freedesktop launchers: a .desktop file that menus and desktops show under its file name.
 // IconLocation names an icon file; WindowStyle has no counterpart and is kept for the caller.
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -17,6 +18,10 @@ public:
     int WindowStyle = 1;
     QString WorkingDirectory;
     QString IconLocation;
+    // Beyond what Windows shortcuts hold: the file types the program opens (MimeType=), and a
+    // launcher that menus do not list (NoDisplay=), for a file manager's "open with" only.
+    QStringList MimeTypes;
+    bool NoDisplay = false;
 
     const QString& FullName() const { return file_; }
     // The entry's text.

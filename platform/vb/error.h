@@ -33,14 +33,14 @@ private:
     int line_ = 0;
 };
 
-// The English description that VB gives the error number ("Type mismatch" for 13);
-// "Application-defined or object-defined error" for numbers it has none for.
+// The description that a Russian system's run time gives the error number ("Несоответствие
+// типа" for 13); "Ошибка, определяемая приложением или объектом" for numbers it has none for.
 QString StandardDescription(int number);
 
-// The top-level handler's message: "Run-time error '13':\n\nType mismatch". An error of a file
-// operation adds a last line with the path it named, relative to the program folder when it lies
-// inside it ("Run-time error '53':\n\nFile not found\nKarta/Атлантика/info.txt"), and the line
-// when the error comes from reading one ("Karta/Африка/Data.txt, строка 12").
+// The top-level handler's message: "Run-time error '13':\n\n" and the description. An error of
+// a file operation adds a last line with the path it named, relative to the program folder when
+// it lies inside it ("Run-time error '53':\n\nФайл не найден\nKarta/Атлантика/info.txt"), and the
+// line when the error comes from reading one ("Karta/Африка/Data.txt, строка 12").
 QString RunTimeErrorText(const Error& error);
 
 [[noreturn]] void Raise(int number);

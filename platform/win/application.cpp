@@ -98,7 +98,7 @@ void ReportUncaught()
     const std::exception_ptr current = std::current_exception();
     const bool fromStartUp = startUpError() && startUpError() == current;
     startUpError() = nullptr;
-    vb::Error error(51, QStringLiteral("Internal error"));
+    vb::Error error(51);
     try {
         throw;
     } catch (const vb::Error& e) {

@@ -44,27 +44,9 @@ std::optional<T> nextAnswer(QQueue<std::optional<T>>& queue)
     return queue.isEmpty() ? std::nullopt : queue.dequeue();
 }
 
-// The font box lists installed families; main.ini and the map keep the Windows name that an
-// installed family stands for.
-QString WindowsName(const QString& family)
-{
-    for (const gdi::FontStandIn& f : gdi::FontStandIns())
-        if (family.compare(QString::fromUtf8(f.installed), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(f.windows);
-    return family;
-}
-
-QString InstalledName(const QString& name)
-{
-    for (const gdi::FontStandIn& f : gdi::FontStandIns())
-        if (name.compare(QString::fromUtf8(f.windows), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(f.installed);
-    return name;
-}
-
 std::optional<FontChoice> showFont(const FontChoice& preset)
 {
-    QFont font(InstalledName(preset.name));
+    QFont font(gdi::InstalledFamily(preset.name));
     font.setPointSizeF(preset.size > 0 ? preset.size : 8);
     font.setBold(preset.bold);
     font.setItalic(preset.italic);
@@ -74,8 +56,10 @@ std::optional<FontChoice> showFont(const FontChoice& preset)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.SelectedFont();
-    return FontChoice{WindowsName(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic(), chosen.strikeOut(),
-                      chosen.underline()};
+    // The box lists installed families; main.ini and the map keep the Windows name, and a family
+    // left as it was keeps the name it came with.
+    return FontChoice{gdi::WindowsFamily(chosen.family(), preset.name), chosen.pointSizeF(), chosen.bold(),
+                      chosen.italic(), chosen.strikeOut(), chosen.underline()};
 }
 
 std::optional<qint32> showColor(qint32 preset)

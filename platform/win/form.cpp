@@ -59,7 +59,7 @@ Form::~Form()
 void Form::requireAlive() const
 {
     if (state_ == State::Unloading || state_ == State::Unloaded)
-        vb::Raise(364, QStringLiteral("Object was unloaded"));
+        vb::Raise(364);
 }
 
 void Form::Load()
@@ -117,7 +117,7 @@ qint32 Form::hWnd()
         Load();
     // While it unloads (Form_QueryUnload, Form_Unload) the form still has its window.
     if (state_ == State::Unloaded)
-        vb::Raise(364, QStringLiteral("Object was unloaded"));
+        vb::Raise(364);
     return HandleOf(this);
 }
 

@@ -7,8 +7,6 @@
 
 namespace starchart {
 
-const QString kName = QStringLiteral("Звёздный календарь");
-
 class Data : public plugins::WindowData {
 public:
     Data() : WindowData(kName, plugins::WindowOf<Form1>(), [] { starfield::ShowCredit(kName); }) {}

@@ -12,7 +12,7 @@ constexpr gdi::COLORREF kSky = gdi::RGB(0, 32, 106);
 
 Form1::Form1()
 {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(kName);
     resize(win::PixelsX(7845), win::PixelsY(9030));
     // The form and its labels share the button face, as a window without a back colour of its own.
     look::SetBackColor(*this, win::ToQColor(win::vbButtonFace));

@@ -10,6 +10,9 @@
 
 namespace starchart {
 
+// The plug-in's display name, which its window's caption bar shows too.
+inline const QString kName = QStringLiteral("Звёздный календарь");
+
 class Form1 : public plugins::SkinnedWindow {
     Q_OBJECT
 public:

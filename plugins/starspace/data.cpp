@@ -7,8 +7,6 @@
 
 namespace starspace {
 
-const QString kName = QStringLiteral("Звезды 3D");
-
 class Data : public plugins::WindowData {
 public:
     Data() : WindowData(kName, plugins::WindowOf<Form1>(), [] { starfield::ShowCredit(kName); }) {}

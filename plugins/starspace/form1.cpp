@@ -7,7 +7,7 @@ namespace starspace {
 
 Form1::Form1() : SpaceWindow(true)
 {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(kName);
     resize(win::PixelsX(7860), win::PixelsY(9390));
     look::SetBackColor(*this, QColor(205, 205, 205));
 

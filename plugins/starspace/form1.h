@@ -7,6 +7,9 @@
 
 namespace starspace {
 
+// The plug-in's display name, which its window's caption bar shows too.
+inline const QString kName = QStringLiteral("Звезды 3D");
+
 class Form1 : public starfield::SpaceWindow {
     Q_OBJECT
 public:

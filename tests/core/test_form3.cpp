@@ -199,3 +199,41 @@ TEST_F(MapWindow, TheHiddenSkinnedBarKeepsItsSavedLookAndTakesTheMapsRangeWithou
     EXPECT_FALSE(bar.Visible());
     EXPECT_TRUE(win::testing::MessageLog().isEmpty());
 }
+
+TEST_F(MapWindow, TheLabelsTakeTheMapFontOfTheSettingsAndKeepTheirOwnWithoutOne)
+{
+    const struct {
+        const char* name;
+        int size;
+        bool bold;
+        const char* family;
+        double points;
+    } rows[] = {
+        {"Times New Roman", 12, true, "Times New Roman", 12},
+        {"Arial", 16, false, "Arial", 16},
+        {"", 12, false, "MS Sans Serif", 8.25},     // no name: the canvas's own
+        {"Arial", 0, false, "MS Sans Serif", 8.25},  // no size
+        {"Arial", 30000, false, "Arial", 72},       // a size beyond any label's
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name + std::to_string(r.size));
+        OPTIONS::OptFontName = QString::fromUtf8(r.name);
+        OPTIONS::OptFontSize = vb::Integer(r.size);
+        OPTIONS::OptFontBold = r.bold;
+        win::Unload<Form3>();
+        win::testing::FlushUnloaded();
+        const gdi::Canvas& c = Loaded().Picture1.Canvas();
+        EXPECT_EQ(c.FontName(), QString::fromUtf8(r.family));
+        EXPECT_EQ(c.Font().pixelSize(), gdi::MakeFont(QString::fromUtf8(r.family), r.points).pixelSize());
+        EXPECT_EQ(c.FontBold(), r.bold);
+    }
+    // The labels' width follows the font: the pick areas of the places with it.
+    OPTIONS::OptFontName = "Arial";
+    OPTIONS::OptFontSize = 8;
+    Form3& map = Map();
+    map.ApplyMapFont();
+    const double small = map.Picture1.Canvas().TextWidth("Москва");
+    OPTIONS::OptFontSize = 16;
+    map.ApplyMapFont();
+    EXPECT_GT(map.Picture1.Canvas().TextWidth("Москва"), 1.8 * small);
+}

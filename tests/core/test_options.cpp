@@ -106,25 +106,25 @@ TEST_F(OptionsTest, AMalformedValueStopsTheLoaderAtItsKeyWithAMessage)
     };
     const QString long120(120, QChar('9'));
     const Row rows[] = {
-        {{{"MAIN", "BStr", ""}}, "Type mismatch", [] {
+        {{{"MAIN", "BStr", ""}}, vb::StandardDescription(13), [] {
              EXPECT_EQ(OptScript, QString("Scripts\\time.vscr"));  // read before BStr
              EXPECT_TRUE(OptBStr);                                 // kept
              EXPECT_EQ(OptSpeedBStr, QString("old"));              // never reached
          }},
-        {{{"MAIN", "BStr", "yes"}}, "Type mismatch", [] { EXPECT_EQ(OptSpeedBStr, QString("old")); }},
-        {{{"UPROVLENIE", "CH3", "abc"}}, "Type mismatch", [] {
+        {{{"MAIN", "BStr", "yes"}}, vb::StandardDescription(13), [] { EXPECT_EQ(OptSpeedBStr, QString("old")); }},
+        {{{"UPROVLENIE", "CH3", "abc"}}, vb::StandardDescription(13), [] {
              EXPECT_EQ(OptCH[2], 1);
              EXPECT_EQ(OptCH[3], 77);
              EXPECT_EQ(OptScript, QString("old"));
          }},
-        {{{"UPROVLENIE", "CH0", QString()}}, "Type mismatch", [] { EXPECT_EQ(OptCH[0], 77); }},
-        {{{"WORLD", "Size", "40000"}}, "Overflow", [] {
+        {{{"UPROVLENIE", "CH0", QString()}}, vb::StandardDescription(13), [] { EXPECT_EQ(OptCH[0], 77); }},
+        {{{"WORLD", "Size", "40000"}}, vb::StandardDescription(6), [] {
              EXPECT_EQ(OptSpeedBStr, QString("150"));
              EXPECT_EQ(OptFontSize, 77);
              EXPECT_EQ(OptFontName, QString("old"));
          }},
-        {{{"WORLD", "Size", long120}}, "Overflow", [] { EXPECT_EQ(OptFontSize, 77); }},
-        {{{"WORLD", "Underline", "2x"}}, "Type mismatch", [] {
+        {{{"WORLD", "Size", long120}}, vb::StandardDescription(6), [] { EXPECT_EQ(OptFontSize, 77); }},
+        {{{"WORLD", "Underline", "2x"}}, vb::StandardDescription(13), [] {
              EXPECT_TRUE(OptFontBold);
              EXPECT_EQ(OptWSColor, QString("old"));
          }},

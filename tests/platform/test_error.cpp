@@ -14,12 +14,14 @@ TEST(Error, CarriesNumberAndStandardDescription)
 {
     struct Row { int number; const char* text; };
     const Row rows[] = {
-        {5, "Invalid procedure call or argument"}, {6, "Overflow"}, {9, "Subscript out of range"},
-        {13, "Type mismatch"}, {53, "File not found"}, {55, "File already open"},
-        {62, "Input past end of file"}, {76, "Path not found"},
-        {429, "ActiveX component can't create object"},
-        {438, "Object doesn't support this property or method"},
-        {450, "Wrong number of arguments or invalid property assignment"}, {481, "Invalid picture"},
+        {5, "Недопустимый вызов процедуры или аргумент"}, {6, "Переполнение"},
+        {9, "Индекс вне допустимого диапазона"}, {13, "Несоответствие типа"}, {53, "Файл не найден"},
+        {55, "Файл уже открыт"}, {62, "Ввод за пределами конца файла"}, {76, "Путь не найден"},
+        {429, "Компоненту ActiveX не удается создать объект"},
+        {438, "Объект не поддерживает это свойство или метод"},
+        {450, "Неправильное число аргументов или недопустимое присвоение значения свойству"},
+        {481, "Недопустимый рисунок"}, {35754, "Не удается подключиться к удаленному узлу"},
+        {12345, "Ошибка, определяемая приложением или объектом"},
     };
     for (const Row& r : rows) {
         try {
@@ -27,15 +29,15 @@ TEST(Error, CarriesNumberAndStandardDescription)
             FAIL() << "no throw";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.Number(), r.number);
-            EXPECT_EQ(e.Description(), QString::fromLatin1(r.text));
+            EXPECT_EQ(e.Description(), QString::fromUtf8(r.text));
         }
     }
 }
 
 TEST(Error, RunTimeErrorTextOfTheTopLevelHandler)
 {
-    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(13)), QStringLiteral("Run-time error '13':\n\nType mismatch"));
-    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(53)), QStringLiteral("Run-time error '53':\n\nFile not found"));
+    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(13)), "Run-time error '13':\n\n" + vb::StandardDescription(13));
+    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(53)), "Run-time error '53':\n\n" + vb::StandardDescription(53));
 }
 
 // A file operation's error names its file on the message's last line, under the program folder
@@ -85,7 +87,7 @@ TEST(Error, FileOperationsNameTheirPathOnTheMessagesLastLine)
         }
     }
     // Errors of no file operation keep the message as it was.
-    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(9)), QStringLiteral("Run-time error '9':\n\nSubscript out of range"));
+    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(9)), "Run-time error '9':\n\n" + vb::StandardDescription(9));
 }
 
 // An error raised while a line read from a file is worked on names that file and line; one that

@@ -72,6 +72,9 @@ TEST(FlashFormat, RejectsMistakesSayingWhere)
         {WithRoot(R"({"buttons": [{"box": [0, 0, 1, 1]}]})"), "missing key \"actions\""},
         {WithRoot(R"({"buttons": [{"box": [0, 0, 1, 1], "actions": [], "press": 1}]})"), "true or false"},
         {WithRoot(R"({"fields": [{"var": "a:b:", "box": [0, 0, 1, 1]}]})"), "not a variable path"},
+        {WithRoot(R"({"fields": [{"var": "a", "box": [0, 0, 1, 1], "edited": []}]})"), "only an input field is edited"},
+        {WithRoot(R"({"fields": [{"var": "a", "box": [0, 0, 1, 1], "input": true, "edited": [{"hide": "/x"}]}]})"),
+         "root.fields[0].edited[0].hide: no clip \"/x\""},
         {WithRoot(R"({"clips": [{"name": "k", "frames": {"1": {}}, "start": 5}]})"), "outside the clip's frames"},
         {WithRoot(R"({"draw": [{"picture": "none.png", "box": [0, 0, 1, 1]}]})"), "cannot read the picture"},
     };

@@ -167,6 +167,12 @@ TEST(FlashMovies, InformationPageShowsThePlaceWindowOnFrameTwo)
     EXPECT_EQ(p.w.MovieSize(), QSize(178, 339));
     EXPECT_EQ(p.w.TCurrentFrame("/wint"), 0);
     EXPECT_EQ(p.w.GetVariable("/wint:text"), "");
+    // Under the picture the page names the map, the world's until the program says which.
+    EXPECT_EQ(p.w.GetVariable("karta"), "карта мира");
+    const QImage world = p.Picture();
+    p.w.SetVariable("karta", "Африка");
+    EXPECT_NE(p.Picture(), world);
+    p.w.SetVariable("karta", "карта мира");
 
     const QImage hidden = p.Picture();
     p.w.SetVariable("/wint:text", "Москва<br>");

@@ -1,6 +1,7 @@
 // Canvas text keeps what it has inked for a line and copies it at the next print: every print
 // must still give exactly the pixels and advance of the painter drawing the line itself.
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,28 @@ TEST(GdiText, ThousandsOfDifferentTextsStillPrintExactly)
     c.SetBackColor(kBack);
     PrintAt(c, city, at);
     EXPECT_EQ(Differences(c.Image(), Reference(c.Font(), city, at)), 0);
+}
+
+// The font box lists installed families: a family the user left as it was keeps the Windows
+// name it came with, though several names share its stand-in.
+TEST(FontStandIns, AChosenFamilyGoesBackToTheWindowsNameItCameFrom)
+{
+    const struct {
+        const char* installed;
+        const char* preset;
+        const char* kept;
+    } rows[] = {
+        {"Liberation Sans", "Arial", "Arial"},
+        {"liberation sans", "Tahoma", "Tahoma"},
+        {"Liberation Sans", "", "MS Sans Serif"},
+        {"Liberation Serif", "Arial", "Times New Roman"},
+        {"DejaVu Sans", "Comic Sans MS", "Comic Sans MS"},
+        {"Noto Sans", "Arial", "Noto Sans"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(gdi::WindowsFamily(QString::fromUtf8(r.installed), QString::fromUtf8(r.preset)),
+                  QString::fromUtf8(r.kept))
+            << r.installed << " from " << r.preset;
+    EXPECT_EQ(gdi::InstalledFamily("arial"), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(gdi::InstalledFamily("Noto Sans"), QStringLiteral("Noto Sans"));
 }

@@ -88,14 +88,14 @@ TEST_F(ComTest, ErrorsOfACallComeBackAsRunTimeErrors)
     const com::ObjectPtr failing = com::CreateObject("TestLoadFails.Data");
     struct Row { std::function<void()> call; int number; QString description; };
     const Row rows[] = {
-        {[&] { com::Call(a, "Options"); }, 438, "Object doesn't support this property or method"},
-        {[&] { com::Call(a, "Load", {1}); }, 450, "Wrong number of arguments or invalid property assignment"},
-        {[&] { com::Call(a, "Echo", {1}); }, 450, "Wrong number of arguments or invalid property assignment"},
-        {[&] { com::Call(a, "Size", {40000.0f}); }, 6, "Overflow"},
-        {[&] { com::Call(a, "Size", {QString("x")}); }, 13, "Type mismatch"},
+        {[&] { com::Call(a, "Options"); }, 438, vb::StandardDescription(438)},
+        {[&] { com::Call(a, "Load", {1}); }, 450, vb::StandardDescription(450)},
+        {[&] { com::Call(a, "Echo", {1}); }, 450, vb::StandardDescription(450)},
+        {[&] { com::Call(a, "Size", {40000.0f}); }, 6, vb::StandardDescription(6)},
+        {[&] { com::Call(a, "Size", {QString("x")}); }, 13, vb::StandardDescription(13)},
         {[&] { com::Call(a, "Broken"); }, 440, "broken"},
         {[&] { com::Call(failing, "Load"); }, 1001, "Нет данных плагина"},
-        {[&] { com::Call(nullptr, "Load"); }, 91, "Object variable or With block variable not set"},
+        {[&] { com::Call(nullptr, "Load"); }, 91, vb::StandardDescription(91)},
     };
     for (const Row& r : rows) {
         QString description;

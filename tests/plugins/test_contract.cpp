@@ -28,18 +28,19 @@ namespace {
 struct Expected {
     QString load;
     int tip;
+    QString caption;  // of a window plug-in's main window: its own, else its display name
 };
 
 // What each delivered library answers.
 const std::map<QString, Expected>& Table()
 {
     static const std::map<QString, Expected> table = {
-        {"Moon", {"Sorva(Moon)", 1}},
-        {"planetarium", {"Звёзды 3DVX", 1}},
-        {"starchart", {"Звёздный календарь", 1}},
-        {"starspace", {"Звезды 3D", 1}},
-        {"Animals", {"Animals", 0}},
-        {"TestWindow", {"Пробное окно", 1}},
+        {"Moon", {"Sorva(Moon)", 1, "Фазы Луны..."}},
+        {"planetarium", {"Звёзды 3DVX", 1, "Tavoro Studio: 3D Планетарий"}},
+        {"starchart", {"Звёздный календарь", 1, "Звёздный календарь"}},
+        {"starspace", {"Звезды 3D", 1, "Звезды 3D"}},
+        {"Animals", {"Animals", 0, ""}},
+        {"TestWindow", {"Пробное окно", 1, "Пробное окно"}},
     };
     return table;
 }
@@ -158,6 +159,7 @@ TEST_P(ContractTest, PluginTakesElevenArgumentsAndRefusesTenOrAnOversizedPicture
     if (IsWindowPlugin()) {
         QWidget* window = Window();
         EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), expected.caption);
         auto* caption = window->findChild<skin::JSCaption*>();
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->Path(), skin);

@@ -1,3 +1,4 @@
+#include "platform/vb/error.h"
 #include "plugin_folder.h"
 
 #include "core/options.h"
@@ -140,9 +141,9 @@ TEST_F(DiscoveryTest, AFailingPluginShowsItsErrorAndEndsTheLoaderBeforeTheSettin
     struct Row { QString library; QString message; };
     const Row rows[] = {
         {"TestLoadFails", "Нет данных плагина"},
-        {"TestNoTip", "Object doesn't support this property or method"},
-        {"TestNoRegister", "ActiveX component can't create object"},  // still 429 after registering
-        {"NoEntry", "ActiveX component can't create object"},
+        {"TestNoTip", vb::StandardDescription(438)},
+        {"TestNoRegister", vb::StandardDescription(429)},  // still 429 after registering
+        {"NoEntry", vb::StandardDescription(429)},
     };
     for (const Row& r : rows) {
         Reset();
@@ -165,7 +166,7 @@ TEST_F(DiscoveryTest, AFileThatIsNoLibraryGivesTheCreationError)
 {
     ASSERT_TRUE(folder.WriteLines("Plugins/Text.dll", {"not a library"}));
     LoadOptions();
-    EXPECT_EQ(Messages(), QStringList{"ActiveX component can't create object"});
+    EXPECT_EQ(Messages(), QStringList{vb::StandardDescription(429)});
     EXPECT_EQ(PluginCount, 0);
 }
 
@@ -174,7 +175,7 @@ TEST_F(DiscoveryTest, ARegistrationOutlastingTheWaitFailsTheCreationAndKeepsTheL
     OPTIONS::testing::SetRegistrationWait(100);
     const QString lib = folder.AddPlugin("TestSlowRegister");
     LoadOptions();
-    EXPECT_EQ(Messages(), QStringList{"ActiveX component can't create object"});
+    EXPECT_EQ(Messages(), QStringList{vb::StandardDescription(429)});
     void* handle = dlopen(QFile::encodeName(lib).constData(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(handle, nullptr);  // its entry still runs
     reinterpret_cast<void (*)()>(dlsym(handle, "TestRelease"))();

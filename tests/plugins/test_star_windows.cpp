@@ -180,7 +180,7 @@ TEST_F(StarWindowTest, StarspaceTurnsBothAnglesWithXyAndItsDragStopsAt0)
     Open("starspace");
     ASSERT_TRUE(Write("data1.txt", SpaceLines(1199)));
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Звезды 3D"));
     win::PictureBox& picture = Part<win::PictureBox>("Picture1");
     EXPECT_EQ(picture.ClientSize(), QSize(500, 500));
     Click("Command3");

@@ -24,6 +24,7 @@
 #include "tests/support/qtprint.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -241,10 +242,13 @@ TEST(PluginErrors, EachErrorOfOptionsHasItsText)
         {450, "Плагин не запускаеться. Может он старой версии или вобще не подхолит!"},
         {55, "Плагин уже загружен. Повторите попытку полсе перезагрузки программы."},
         {438, "Операция не возможна. Может Плагин старой версии или вобще не подхолит!"},
-        {5, "Invalid procedure call or argument - Не известная Ошибка!"},
+        {5, nullptr},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(OPTIONS::PluginErrorText(vb::Error(r.number), OPTIONS::PluginCall::Options), QString::fromUtf8(r.text)) << r.number;
+    for (const Row& r : rows) {
+        const QString text =
+            r.text ? QString::fromUtf8(r.text) : vb::StandardDescription(r.number) + " - Не известная Ошибка!";
+        EXPECT_EQ(OPTIONS::PluginErrorText(vb::Error(r.number), OPTIONS::PluginCall::Options), text) << r.number;
+    }
 }
 
 TEST_F(SettingsTest, APluginNodeHostsItsPageInPicPropUntilAnotherNodeIsClicked)
@@ -579,6 +583,136 @@ TEST_F(SettingsTest, CloseUnloadsTheWindowAndItsPluginPageGoesWithIt)
     EXPECT_FALSE(win::IsLoaded<Form8>());
     EXPECT_EQ(plugin->kills, 0);
     EXPECT_TRUE(page.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, APreviewWithTheTickerOffThenAScriptPickLeavesNoStandingTickerToSwitchOn)
+{
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save" : "Просмотр");
+        Form8& f = Settings();
+        f.Text3.SetText("Print a");
+        save ? f.Command14_Click() : f.Command11_Click();  // the save box is cancelled
+        f.Combo3.SetText("Погода.vscr");
+        f.Combo3_Click();
+        f.Check1.SetValue(win::vbChecked);
+        f.Check1_Click();
+        ASSERT_TRUE(win::IsLoaded<Form9>());
+        Form9& ticker = win::DefaultInstance<Form9>();
+        EXPECT_TRUE(ticker.Visible());
+        EXPECT_TRUE(ticker.Timer1.Running());
+        EXPECT_EQ(ticker.Timer1.Interval(), 40);
+        EXPECT_EQ(ticker.Script().value(0), QStringLiteral("Temper 1"));  // the picked script
+        for (auto unload : {win::Unload<Form8>, win::Unload<Form9>})
+            unload();
+        win::testing::FlushUnloaded();
+        OPTIONS::OptScript = QStringLiteral("Стандарт.vscr");
+    }
+}
+
+TEST_F(SettingsTest, TheTickerSwitchShowsWhetherTheTickerIsOnWhenTheWindowOpensAgain)
+{
+    OPTIONS::OptBStr = true;  // as read at start-up
+    win::DefaultInstance<Form9>().Show();
+    const auto reopen = [this]() -> Form8& {
+        win::Unload<Form8>();
+        win::testing::FlushUnloaded();
+        return Settings();
+    };
+    Form8& f = Settings();
+    EXPECT_EQ(f.Check1.Value(), win::vbChecked);
+    f.Check1.SetValue(win::vbUnchecked);
+    f.Check1_Click();
+    Form8& again = reopen();
+    EXPECT_EQ(again.Check1.Value(), win::vbUnchecked);
+    EXPECT_EQ(again.Picture2.Picture().Image(), again.PicOFF.Picture().Image());
+    again.Check1.SetValue(win::vbChecked);
+    again.Check1_Click();
+    EXPECT_EQ(reopen().Check1.Value(), win::vbChecked);
+    // A ticker loaded only for a preview is not on.
+    win::Unload<Form9>();
+    win::testing::FlushUnloaded();
+    reopen().Command11_Click();
+    EXPECT_EQ(reopen().Check1.Value(), win::vbUnchecked);
+}
+
+TEST_F(SettingsTest, AFontSpeedOrColourChosenHereOutlivesASkinScriptOrLanguagePickAndIsSaved)
+{
+    // The skin pick loads the framed windows, which read their movies, pictures and maps.
+    testsupport::CurrentDirectory inFolder(folder.Path());
+    for (const char* tree : {"Pictures", "Karta", "Oblaka"})
+        testsupport::CopyDeliveredTree(folder.Path(), QString::fromUtf8(tree));
+    for (const char* file : {"menu.swf", "mnsm.swf", "1__2.swf", "temper.vtem", "datchp.txt"})
+        testsupport::CopyDelivered(QString::fromUtf8(file), folder.Path());
+    // A font picked with the map loaded repaints it.
+    Модуль1::KartaHead = {"Мир", "-180", "90", "180", "-90", "", ""};
+    const struct {
+        const char* name;
+        std::function<void(Form8&)> pick;
+    } picks[] = {
+        {"skin",
+         [this](Form8& f) {
+             Pick(f.List1, "olive.jss");
+             f.Command1_Click();
+         }},
+        {"script",
+         [](Form8& f) {
+             f.Combo3.SetText("Погода.vscr");
+             f.Combo3_Click();
+         }},
+        {"language",
+         [](Form8& f) {
+             f.Combo1.SetListIndex(0);
+             f.Combo1_Click();
+         }},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.name);
+        folder.WriteLines("main.ini", kMainIni);
+        OPTIONS::LoadOptions();
+        Form9& ticker = win::DefaultInstance<Form9>();
+        ticker.Show();
+        Form8& f = Settings();
+        win::testing::QueueFont(win::FontChoice{"Times New Roman", 12, true, false, false, false});
+        f.Command7_Click();
+        f.Slider2.UserMove(70);
+        win::testing::QueueColor(255);
+        f.Command17_Click();
+        p.pick(f);
+        EXPECT_EQ(OPTIONS::OptFontName, QStringLiteral("Times New Roman"));
+        EXPECT_EQ(OPTIONS::OptFontSize, 12);
+        EXPECT_TRUE(OPTIONS::OptFontBold);
+        EXPECT_EQ(OPTIONS::OptSpeedBStr, QStringLiteral("70"));
+        EXPECT_EQ(OPTIONS::OptWTColor, QStringLiteral("255"));
+        EXPECT_EQ(win::DefaultInstance<Form9>().Timer1.Interval(), 70);
+        f.CommandSave_Click();
+        EXPECT_EQ(Ini("WORLD", "Name"), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(Ini("WORLD", "Size"), QStringLiteral("12"));
+        EXPECT_EQ(Ini("WORLD", "Bold"), QStringLiteral("True"));
+        EXPECT_EQ(Ini("MAIN", "SpeedBStr"), QStringLiteral("70"));
+        for (auto unload : {win::Unload<Form8>, win::Unload<Form9>})
+            unload();
+        win::testing::FlushUnloaded();
+    }
+}
+
+TEST_F(SettingsTest, AFontPickedWithTheMapOpenRedrawsTheLabelsInIt)
+{
+    testsupport::CurrentDirectory inFolder(folder.Path());
+    testsupport::CopyDeliveredTree(folder.Path(), QStringLiteral("Pictures"));
+    Модуль1::KartaHead = {"Мир", "-180", "90", "180", "-90", "", ""};
+    OPTIONS::OptFontName = "Arial";
+    OPTIONS::OptFontSize = 8;
+    Form3& map = win::DefaultInstance<Form3>();
+    EXPECT_EQ(map.Picture1.Canvas().Font().pixelSize(), gdi::MakeFont("Arial", 8).pixelSize());
+    Form8& f = Settings();
+    win::testing::QueueFont(win::FontChoice{"Arial", 14, false, false, false, false});
+    f.Command7_Click();
+    EXPECT_EQ(map.Picture1.Canvas().FontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(map.Picture1.Canvas().Font().pixelSize(), gdi::MakeFont("Arial", 14).pixelSize());
 }
 
 }  // namespace

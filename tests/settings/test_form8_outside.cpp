@@ -62,11 +62,13 @@ TEST_F(OutsidePages, RegisterAndLaunchers)
 
     w.Command5.click();
     w.Command4.click();
-    w.Command6.click();
-    for (const char* file : {"Desktop/Велмира.desktop", "applications/Велмира/Велмира.desktop",
-                             "applications/Велмира.desktop"})
-        EXPECT_TRUE(QFile::exists(launchers.filePath(QString::fromUtf8(file)))) << file;
     EXPECT_TRUE(win::testing::MessageLog().isEmpty());
+    for (const char* file : {"Desktop/Велмира.desktop", "applications/Велмира/Велмира.desktop"})
+        EXPECT_TRUE(QFile::exists(launchers.filePath(QString::fromUtf8(file)))) << file;
+    // There is no Quick Launch here: the button says so and writes nothing.
+    w.Command6.click();
+    ASSERT_EQ(win::testing::MessageLog().size(), 1);
+    EXPECT_EQ(win::testing::MessageLog()[0].prompt, QStringLiteral("Папка для ярлыка не найдена!"));
 }
 
 TEST_F(OutsidePages, CheckAndDownloadThroughTheButtons)

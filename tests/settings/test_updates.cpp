@@ -1,5 +1,6 @@
 // The update page against an update server of the test's own on 127.0.0.1: the list with its
 // installed marks, the check's errors, and the download into the program folder only.
+#include "platform/vb/error.h"
 #include "platform/net/hosts.h"
 #include "platform/net/http.h"
 #include "platform/net/inet.h"
@@ -91,9 +92,9 @@ TEST_F(UpdatePage, CheckErrorsShowOneBoxAfterTheGroupsBefore)
         QStringList entries;
         QString message;
     } cases[] = {
-        {"a body ending in |", "Один|a.txt|3|http://127.0.0.1:1/a|", {"Один  - Установлен"}, "Subscript out of range"},
-        {"a group without its size", "Один|a.txt|3|u|Два|b.txt", {"Один  - Установлен"}, "Subscript out of range"},
-        {"a size that is not a number", "Один|a.txt|три|u", {}, "Type mismatch"},
+        {"a body ending in |", "Один|a.txt|3|http://127.0.0.1:1/a|", {"Один  - Установлен"}, vb::StandardDescription(9)},
+        {"a group without its size", "Один|a.txt|3|u|Два|b.txt", {"Один  - Установлен"}, vb::StandardDescription(9)},
+        {"a size that is not a number", "Один|a.txt|три|u", {}, vb::StandardDescription(13)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

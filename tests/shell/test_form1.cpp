@@ -1,3 +1,4 @@
+#include "platform/vb/error.h"
 #include "core/form11.h"
 #include "core/form2.h"
 #include "core/form3.h"
@@ -366,7 +367,7 @@ TEST_F(MainWindowTest, ComputerMapButtonWhenTheOpenMapsFolderIsGoneShowsTheRunTi
     EXPECT_TRUE(f.isVisible());
     ASSERT_FALSE(win::testing::MessageLog().isEmpty());
     EXPECT_EQ(win::testing::MessageLog()[0].prompt,
-              QStringLiteral("Run-time error '76':\n\nPath not found\nKarta/Остров/Data.txt"));
+              QString("Run-time error '76':\n\n") + vb::StandardDescription(76) + "\nKarta/Остров/Data.txt");
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("Karta/Остров"))));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/win/handles.h"
 #include "platform/win/msgbox.h"
 #include "shell/form1.h"
+#include "shell/openmap.h"
 #include "shell/form10.h"
 #include "tests/shell/main_window.h"
 #include "tests/support/pixels.h"
@@ -149,6 +150,21 @@ TEST_F(Form10Test, LoadFillsTheCloudListTheWindowPluginsAndTheArchiveTreeAndShow
     EXPECT_TRUE(panel.Frame1.isVisibleTo(&panel));
     EXPECT_TRUE(panel.List1.isVisibleTo(&panel));
     EXPECT_FALSE(panel.lstPlugins.isVisibleTo(&panel));
+}
+
+TEST_F(Form10Test, TheInformationPageNamesTheOpenMapAndTheNextOneOpened)
+{
+    Модуль1::KartaHead.KName = QStringLiteral("Африка");
+    Form10& panel = Panel();
+    EXPECT_EQ(panel.ShockwaveFlash1.GetVariable("karta"), QStringLiteral("Африка"));
+    const QImage africa = panel.ShockwaveFlash1.grab().toImage();
+    // The chooser opens another map while the panel stays loaded.
+    ConnectMapChooser();
+    Модуль1::KartaHead.KName = QStringLiteral("Атлантика");
+    OpenMapWindow(MapWindowStep::Show);
+    EXPECT_EQ(Panel().ShockwaveFlash1.GetVariable("karta"), QStringLiteral("Атлантика"));
+    EXPECT_NE(Panel().ShockwaveFlash1.grab().toImage(), africa);
+    OpenMapWindow = nullptr;
 }
 
 TEST_F(Form10Test, AnEmptyPluginTableGivesAnEmptyListAndANormalLoad)

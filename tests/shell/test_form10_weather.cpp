@@ -1,6 +1,7 @@
 // The side panel's weather page against a weather provider of the test's own on 127.0.0.1: the
 // download writes the weather base and refills the table, and every failure leaves the old base
 // on disk, in memory and in the table.
+#include "platform/vb/error.h"
 #include "core/modul1.h"
 #include "core/modul1_places.h"
 #include "platform/net/hosts.h"
@@ -193,13 +194,13 @@ TEST_F(WeatherPage, AFailedDownloadShowsTheErrorAndKeepsTheOldBase)
         QByteArray script;  // empty: nothing listens
         QString description;
     } cases[] = {
-        {"no server", {}, "Invalid procedure call or argument"},
-        {"no table marker", noMarker, "Invalid procedure call or argument"},
-        {"lists out of order", outOfOrder, "Invalid procedure call or argument"},
-        {"100 names", WeatherScript(Without(100)), "Subscript out of range"},
-        {"132 names", WeatherScript(Without(132)), "Subscript out of range"},
-        {"a name the base could not read back", WeatherScript(quoted), "Invalid procedure call or argument"},
-        {"a temperature beyond any number", WeatherScript(huge), "Overflow"},
+        {"no server", {}, vb::StandardDescription(5)},
+        {"no table marker", noMarker, vb::StandardDescription(5)},
+        {"lists out of order", outOfOrder, vb::StandardDescription(5)},
+        {"100 names", WeatherScript(Without(100)), vb::StandardDescription(9)},
+        {"132 names", WeatherScript(Without(132)), vb::StandardDescription(9)},
+        {"a name the base could not read back", WeatherScript(quoted), vb::StandardDescription(5)},
+        {"a temperature beyond any number", WeatherScript(huge), vb::StandardDescription(6)},
         // The base's reader would give other rows, or fail at the next start-up.
         {"a name with a line break", WeatherScript(broken), vb::StandardDescription(5)},
         {"133 names, the last with the script's tail", WeatherScript(Without(133)), vb::StandardDescription(5)},
@@ -244,7 +245,7 @@ TEST_F(WeatherPage, AServerThatNeverAnswersEndsInTheTimeOut)
     server.Hang(kScriptPath);
     panel->Command2_Click();
     ASSERT_EQ(win::testing::MessageLog().size(), 1);
-    EXPECT_EQ(win::testing::MessageLog()[0].prompt, "Invalid procedure call or argument" + kNotConnected);
+    EXPECT_EQ(win::testing::MessageLog()[0].prompt, vb::StandardDescription(5) + kNotConnected);
     EXPECT_EQ(server.Requests(kScriptPath), 1);
     EXPECT_EQ(Base(), oldBase);
 }

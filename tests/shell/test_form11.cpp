@@ -3,9 +3,11 @@
 #include "core/map_changes.h"
 #include "platform/vb/cp1251.h"
 #include "tests/shell/main_window.h"
+#include "tests/support/events.h"
 #include "tests/support/pixels.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -149,6 +151,37 @@ TEST_F(WizardTest, ANameThePlacesListCannotKeepNamesItsCharacterAndAppendsNothin
         EXPECT_TRUE(win::IsLoaded<Form11>());
         win::Unload<Form11>();
     }
+}
+
+TEST_F(WizardTest, TypingTheMissingNameOrSizeTakesItsErrorBoxAway)
+{
+    // The one edit box of the page shown.
+    const auto box = [this]() -> QLineEdit* {
+        for (QLineEdit* e : Wizard().ShockwaveFlash1.findChildren<QLineEdit*>())
+            if (!e->isHidden())
+                return e;
+        return nullptr;
+    };
+    RightClickAt(0, 0);
+    Word("dalee_1");
+    Word("dalee_2");
+    ASSERT_TRUE(ErrorShown());
+    // Setting the field from the program is no typing.
+    Set("/:name_goro", QString());
+    EXPECT_TRUE(ErrorShown());
+    ASSERT_NE(box(), nullptr);
+    testsupport::TypeText(box(), QStringLiteral("Н"));
+    EXPECT_EQ(Var("/:name_goro"), QStringLiteral("Н"));
+    EXPECT_FALSE(ErrorShown());
+
+    Word("dalee_2");
+    Word("dalee_3");
+    ASSERT_EQ(Page(), 4);
+    ASSERT_TRUE(ErrorShown());
+    ASSERT_NE(box(), nullptr);
+    testsupport::TypeText(box(), QStringLiteral("3"));
+    EXPECT_EQ(Var("/:chis_pipl"), QStringLiteral("3"));
+    EXPECT_FALSE(ErrorShown());
 }
 
 TEST_F(WizardTest, TheZoneIsFoundFromTheFieldsCoordinatesAndTheirSigns)

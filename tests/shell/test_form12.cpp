@@ -1,6 +1,7 @@
 // The web-camera viewer against cameras served from 127.0.0.1: the download goes into the
 // camera's cache file and shows, the cached picture shows when nothing comes, every error ends
 // Text1, and the window fits the picture inside its frame.
+#include "platform/vb/error.h"
 #include "core/modul1.h"
 #include "platform/net/http.h"
 #include "platform/vb/paths.h"
@@ -12,6 +13,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,8 +129,8 @@ TEST_F(WebCamViewer, ErrorsEndTheStatusText)
         QString text;
         QByteArray cache;
     } cases[] = {
-        {"not a picture", "<html>no camera</html>", "Кремль - скачено!:ERR:Invalid picture", "<html>no camera</html>"},
-        {"nothing and no cache", QByteArray(""), "Кремль:ERR:File not found", "<none>"},
+        {"not a picture", "<html>no camera</html>", "Кремль - скачено!:ERR:" + vb::StandardDescription(481), "<html>no camera</html>"},
+        {"nothing and no cache", QByteArray(""), "Кремль:ERR:" + vb::StandardDescription(53), "<none>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +177,7 @@ TEST_F(WebCamViewer, AnEmptyCameraListAppendsAnErrorEachClick)
     viewer->Text1.SetText("Камера");
     viewer->Command1_Click();
     viewer->Command1_Click();
-    EXPECT_EQ(viewer->Text1.Text(), "Камера:ERR:Subscript out of range:ERR:Subscript out of range");
+    EXPECT_EQ(viewer->Text1.Text(), "Камера:ERR:" + vb::StandardDescription(9) + ":ERR:" + vb::StandardDescription(9));
 }
 
 TEST_F(WebCamViewer, TheStartPictureFitsAndTheControlsStandInsideTheFrame)
@@ -212,6 +215,42 @@ TEST(WebCamPlace, RightOfTheMapWhereThereIsRoomNeverOverTheControlPanel)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WebCamPlace(c.area, c.map, panel, viewer), c.place);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebCamViewer, TheStatusBoxGrowsToShowAWholeErrorAndTheControlsBelowMoveDown)
+{
+    testsupport::RefusingHost refusing;
+    Open();
+    viewer->show();
+    const int captionTop = viewer->Text3.y();
+    const int statusHeight = viewer->Text1.height();
+    const int pictureTop = viewer->Picture1.y();
+    const int height = viewer->height();
+    Модуль1::MasWebCam[0].CamURL = QStringList{"http://" + refusing.Host() + "/cam0.jpg"};
+    viewer->Command1_Click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(viewer->Text1.Text().endsWith(vb::StandardDescription(35754))) << viewer->Text1.Text().toStdString();
+    auto* box = qobject_cast<QPlainTextEdit*>(viewer->Text1.Editor());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "a line of the status is out of sight";
+    EXPECT_GT(viewer->Text1.height(), statusHeight);
+    const int grown = viewer->Text1.height() - statusHeight;
+    EXPECT_EQ(viewer->Text3.y(), captionTop + grown);
+    EXPECT_EQ(viewer->Picture1.y(), pictureTop + grown);
+    EXPECT_EQ(viewer->height(), height + grown);
+    EXPECT_GE(viewer->Text3.y(), viewer->Text1.y() + viewer->Text1.height());
+    ExpectFitted();
+
+    // A status of one line takes the box back to the height it opened with.
+    server.Serve("/cam0.jpg", Jpeg(40, 30, Qt::gray));
+    Модуль1::MasWebCam[0].CamURL = QStringList{server.Url("/cam0.jpg")};
+    viewer->Command1_Click();
+    EXPECT_EQ(viewer->Text1.height(), statusHeight);
+    EXPECT_EQ(viewer->Text3.y(), captionTop);
 }
 
 }  // namespace

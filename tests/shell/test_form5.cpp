@@ -184,4 +184,30 @@ TEST_F(SearchTest, TheBlinkRunsOnItsOwnTimerAndLeavesThePlaceSelected)
     EXPECT_TRUE(win::IsLoaded<Form3>());  // each tick repaints the map window
 }
 
+TEST_F(SearchTest, APickedRowIsThePlaceOfTheInformationPageAndANewSearchClearsItsLine)
+{
+    Модуль1::MasGor = {Place("Рим", 41.9f, 12.5f, 1), Place("Осло", 59.9f, 10.7f, 1), Place("Рим", 1, 2, 5)};
+    Form5& f = Search();
+    // The side panel's page, which the main window loaded, shows the place last clicked on the map.
+    ASSERT_TRUE(win::IsLoaded<Form10>());
+    flash::ShockwaveFlash& info = win::DefaultInstance<Form10>().ShockwaveFlash1;
+    info.TGotoFrame("/wint", 2);
+    info.SetVariable("/wint:text", "Осло<br>");
+    NameSearch(QStringLiteral("*"));
+    f.ListView1.ClickItem(1);
+    EXPECT_EQ(info.TCurrentFrame("/wint"), 2);
+    EXPECT_TRUE(info.GetVariable("/wint:text").startsWith("Рим<br>")) << info.GetVariable("/wint:text").toStdString();
+    EXPECT_FALSE(f.Label5.Caption().isEmpty());
+
+    EXPECT_EQ(NameSearch(QStringLiteral("Осло")), QStringList{"Осло"});
+    EXPECT_EQ(f.Label5.Caption(), QString());
+    f.ListView1.ClickItem(1);
+    EXPECT_TRUE(f.Label5.Caption().startsWith("Широта: 59")) << f.Label5.Caption().toStdString();
+    EXPECT_TRUE(info.GetVariable("/wint:text").startsWith("Осло<br>"));
+    // Another map's places: the row's place is gone, and the line names none.
+    Модуль1::MasGor = {Place("Рим", 41.9f, 12.5f, 1)};
+    f.ListView1.ClickItem(1);
+    EXPECT_EQ(f.Label5.Caption(), QString());
+}
+
 }  // namespace

@@ -141,7 +141,7 @@ void ComboBox::SetText(const QString& text)
     }
     if (!isEditable()) {
         if (match < 0)
-            vb::Raise(383, QStringLiteral("'Text' property is read-only"));
+            vb::Raise(383);
         quietly([&] { setCurrentIndex(match); });
         return;
     }

@@ -9,7 +9,7 @@ namespace win {
 const gdi::Picture& ImageList::ListImage(int index) const
 {
     if (index < 1 || index > Count())
-        vb::Raise(35600, QStringLiteral("Index out of bounds"));
+        vb::Raise(35600);
     return images_[static_cast<size_t>(index - 1)];
 }
 

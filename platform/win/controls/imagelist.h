@@ -1,6 +1,6 @@
 #pragma once
 // ImageList: pictures for a tree's or list's items, numbered from 1 as the common controls
-// number them. A number outside the list is error 35600 ("Index out of bounds"). Icon gives a
+// number them. A number outside the list is error 35600 (index out of bounds). Icon gives a
 // picture with its MaskColor pixels transparent while UseMaskColor is on (VB's defaults: on,
 // silver).
 #include "platform/gdi/picture.h"

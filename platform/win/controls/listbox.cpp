@@ -7,7 +7,7 @@
 
 namespace win {
 namespace {
-[[noreturn]] void badIndex() { vb::Raise(381, QStringLiteral("Invalid property array index")); }
+[[noreturn]] void badIndex() { vb::Raise(381); }
 }  // namespace
 
 int SortedPosition(const QStringList& items, const QString& item)

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kIconRole = Qt::UserRole + 1;
 
-[[noreturn]] void OutOfBounds() { vb::Raise(35600, QStringLiteral("Index out of bounds")); }
+[[noreturn]] void OutOfBounds() { vb::Raise(35600); }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void ListView::SetSubItemIcon(int index, int sub, int icon)
     QTreeWidgetItem* item = row(index);
     const int col = subColumn(sub);
     if (icon > 0 && !smallIcons_)
-        vb::Raise(35613, QStringLiteral("ImageList must be initialized before it can be used"));
+        vb::Raise(35613);
     item->setIcon(col, icon > 0 ? smallIcons_->Icon(icon) : QIcon());
     item->setData(col, kIconRole, icon);
 }

@@ -28,7 +28,7 @@ TreeView::TreeView(QWidget* parent) : Control<QTreeWidget>(parent)
 QTreeWidgetItem* TreeView::node(int index) const
 {
     if (index < 1 || index > NodeCount())
-        vb::Raise(35600, QStringLiteral("Index out of bounds"));
+        vb::Raise(35600);
     return nodes_[static_cast<size_t>(index - 1)];
 }
 
