@@ -42,7 +42,7 @@ QByteArray Inet::OpenURL(const QString& url)
         RaiseTransferError(response.outcome);
     // An error page is no file: whoever writes the body to one must keep the old file.
     if (response.IsHttpError())
-        vb::Raise(35756, QStringLiteral("Request to server failed: HTTP ") + response.statusLine);
+        vb::Raise(35756, vb::StandardDescription(35756) + QStringLiteral(": HTTP ") + response.statusLine);
     return response.body;
 }
 
