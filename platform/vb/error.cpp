@@ -87,7 +87,7 @@ QString ShownPath(const QString& absolute)
 
 QString RunTimeErrorText(const Error& error)
 {
-    QString text = QStringLiteral("Run-time error '%1':\n\n%2").arg(error.Number()).arg(error.Description());
+    QString text = QStringLiteral("Ошибка выполнения '%1':\n\n%2").arg(error.Number()).arg(error.Description());
     if (!error.Path().isEmpty())
         text += QLatin1Char('\n') + ShownPath(error.Path());
     if (!error.Path().isEmpty() && error.Line() > 0)

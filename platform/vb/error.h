@@ -1,7 +1,7 @@
 #pragma once
 // Run-time errors: the program's failures are numbered as the VB run time numbers them, and
 // travel as one C++ exception type until a handler traps them or the top-level handler shows
-// "Run-time error 'N':" and ends the action they broke (win/application.h).
+// "Ошибка выполнения 'N':" and ends the action they broke (win/application.h).
 #include <QString>
 #include <exception>
 #include <string>
@@ -37,9 +37,9 @@ private:
 // типа" for 13); "Ошибка, определяемая приложением или объектом" for numbers it has none for.
 QString StandardDescription(int number);
 
-// The top-level handler's message: "Run-time error '13':\n\n" and the description. An error of
+// The top-level handler's message: "Ошибка выполнения '13':\n\n" and the description. An error of
 // a file operation adds a last line with the path it named, relative to the program folder when
-// it lies inside it ("Run-time error '53':\n\nФайл не найден\nKarta/Атлантика/info.txt"), and the
+// it lies inside it ("Ошибка выполнения '53':\n\nФайл не найден\nKarta/Атлантика/info.txt"), and the
 // line when the error comes from reading one ("Karta/Африка/Data.txt, строка 12").
 QString RunTimeErrorText(const Error& error);
 

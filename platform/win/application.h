@@ -1,6 +1,6 @@
 #pragma once
 // The top-level handler. A run-time error that no handler trapped reaches the event delivery of
-// win::Application (or RunGuarded outside it) and shows "Run-time error 'N':" with its
+// win::Application (or RunGuarded outside it) and shows "Ошибка выполнения 'N':" with its
 // description. It ends the action it broke: the program runs on, unless the error came out of
 // the start-up (RunAsStartUp) or no window is left to go on with. No exception is let through
 // into Qt.

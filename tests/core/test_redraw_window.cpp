@@ -115,5 +115,5 @@ TEST_F(MapWindow, ABoundThatIsNoNumberIsShownByTheTopLevelHandlerAndTheProgramRu
     EXPECT_FALSE(win::RunGuarded([] { Модуль1::ReDrawKarta(); }));
     EXPECT_EQ(ended, -1);
     ASSERT_FALSE(win::testing::MessageLog().isEmpty());
-    EXPECT_TRUE(win::testing::MessageLog().back().prompt.startsWith("Run-time error '13'"));
+    EXPECT_TRUE(win::testing::MessageLog().back().prompt.startsWith("Ошибка выполнения '13'"));
 }

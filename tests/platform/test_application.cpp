@@ -29,12 +29,12 @@ TEST_F(TopLevelTest, UntrappedErrorShowsRunTimeErrorAndEndsProgram)
 {
     struct Row { std::function<void()> fail; QString text; };
     const Row rows[] = {
-        {[] { vb::Raise(13); }, QString("Run-time error '13':\n\n") + vb::StandardDescription(13)},
-        {[] { vb::Raise(53); }, QString("Run-time error '53':\n\n") + vb::StandardDescription(53)},
-        {[] { vb::RaiseForPath(53, "/нет/Data.txt"); }, QString("Run-time error '53':\n\n") + vb::StandardDescription(53) + "\n/нет/Data.txt"},
-        {[] { vb::Raise(1001, "Нет карты"); }, "Run-time error '1001':\n\nНет карты"},
-        {[] { throw std::runtime_error("broken"); }, "Run-time error '51':\n\nbroken"},
-        {[] { throw 42; }, QString("Run-time error '51':\n\n") + vb::StandardDescription(51)},
+        {[] { vb::Raise(13); }, QString("Ошибка выполнения '13':\n\n") + vb::StandardDescription(13)},
+        {[] { vb::Raise(53); }, QString("Ошибка выполнения '53':\n\n") + vb::StandardDescription(53)},
+        {[] { vb::RaiseForPath(53, "/нет/Data.txt"); }, QString("Ошибка выполнения '53':\n\n") + vb::StandardDescription(53) + "\n/нет/Data.txt"},
+        {[] { vb::Raise(1001, "Нет карты"); }, "Ошибка выполнения '1001':\n\nНет карты"},
+        {[] { throw std::runtime_error("broken"); }, "Ошибка выполнения '51':\n\nbroken"},
+        {[] { throw 42; }, QString("Ошибка выполнения '51':\n\n") + vb::StandardDescription(51)},
     };
     for (const Row& r : rows) {
         win::testing::Clear();
@@ -65,7 +65,7 @@ TEST_F(TopLevelTest, GuardedSignalHandlerStopsTheErrorBeforeQt)
     for (int i = 0; i < 50 && ends.empty(); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(ends, std::vector<int>{1});
-    EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Run-time error '6':\n\n") + vb::StandardDescription(6));
+    EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Ошибка выполнения '6':\n\n") + vb::StandardDescription(6));
 }
 
 namespace {

@@ -132,6 +132,6 @@ TEST(CommandButton, ClickRunsTheHandlerAndItsErrorEndsTheProgram)
     win::testing::SetEndHook(nullptr);
     EXPECT_EQ(ends, std::vector<int>{1});
     ASSERT_EQ(win::testing::MessageLog().size(), 1);
-    EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Run-time error '53':\n\n") + vb::StandardDescription(53));
+    EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Ошибка выполнения '53':\n\n") + vb::StandardDescription(53));
     win::testing::Clear();
 }

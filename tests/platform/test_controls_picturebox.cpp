@@ -157,7 +157,7 @@ TEST_F(PictureBoxTest, ErrorInAHandlerGoesToTheTopLevelHandler)
     win::testing::SetEndHook(nullptr);
     ASSERT_EQ(win::testing::MessageLog().size(), 1);
     EXPECT_EQ(win::testing::MessageLog()[0].prompt,
-              QString("Run-time error '5':\n\n") + vb::StandardDescription(5));
+              QString("Ошибка выполнения '5':\n\n") + vb::StandardDescription(5));
     EXPECT_EQ(ends, std::vector<int>{1});
     EXPECT_EQ(clicks, 0) << "the failed MouseUp ends the click";
     win::testing::Clear();

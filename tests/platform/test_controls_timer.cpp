@@ -106,7 +106,7 @@ TEST(Timer, ErrorInATickReachesTheTopLevelHandler)
     win::testing::SetEndHook(nullptr);
     EXPECT_EQ(ends, std::vector<int>{1});
     ASSERT_EQ(win::testing::MessageLog().size(), 1);
-    EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Run-time error '9':\n\n") + vb::StandardDescription(9));
+    EXPECT_EQ(win::testing::MessageLog()[0].prompt, QString("Ошибка выполнения '9':\n\n") + vb::StandardDescription(9));
     win::testing::Clear();
 }
 

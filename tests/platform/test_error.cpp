@@ -36,8 +36,8 @@ TEST(Error, CarriesNumberAndStandardDescription)
 
 TEST(Error, RunTimeErrorTextOfTheTopLevelHandler)
 {
-    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(13)), "Run-time error '13':\n\n" + vb::StandardDescription(13));
-    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(53)), "Run-time error '53':\n\n" + vb::StandardDescription(53));
+    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(13)), "Ошибка выполнения '13':\n\n" + vb::StandardDescription(13));
+    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(53)), "Ошибка выполнения '53':\n\n" + vb::StandardDescription(53));
 }
 
 // A file operation's error names its file on the message's last line, under the program folder
@@ -83,11 +83,11 @@ TEST(Error, FileOperationsNameTheirPathOnTheMessagesLastLine)
             EXPECT_EQ(e.Description(), vb::StandardDescription(r.number));
             EXPECT_TRUE(QFileInfo(e.Path()).isAbsolute());
             EXPECT_EQ(vb::RunTimeErrorText(e),
-                      QStringLiteral("Run-time error '%1':\n\n%2\n%3").arg(r.number).arg(e.Description(), r.shown));
+                      QStringLiteral("Ошибка выполнения '%1':\n\n%2\n%3").arg(r.number).arg(e.Description(), r.shown));
         }
     }
     // Errors of no file operation keep the message as it was.
-    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(9)), "Run-time error '9':\n\n" + vb::StandardDescription(9));
+    EXPECT_EQ(vb::RunTimeErrorText(vb::Error(9)), "Ошибка выполнения '9':\n\n" + vb::StandardDescription(9));
 }
 
 // An error raised while a line read from a file is worked on names that file and line; one that

@@ -166,6 +166,6 @@ TEST(Timers, CallbackErrorEndsTheProgramAndMayKillItsOwnTimer)
     EXPECT_EQ(ends, std::vector<int>{1});
     ASSERT_EQ(win::testing::MessageLog().size(), 1);
     EXPECT_EQ(win::testing::MessageLog()[0].prompt,
-              QString("Run-time error '11':\n\n") + vb::StandardDescription(11));
+              QString("Ошибка выполнения '11':\n\n") + vb::StandardDescription(11));
     win::testing::Clear();
 }

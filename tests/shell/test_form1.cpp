@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, KeysaveIntoAMissingFolderShowsTheRunTimeErrorAndKeepsTheP
     EXPECT_EQ(Модуль1::MasGor[0].GorName, QStringLiteral("Москва"));
     EXPECT_TRUE(Модуль1::UnsavedPlaces);
     ASSERT_EQ(win::testing::MessageLog().size(), 1);
-    EXPECT_TRUE(win::testing::MessageLog()[0].prompt.startsWith("Run-time error '76'"))
+    EXPECT_TRUE(win::testing::MessageLog()[0].prompt.startsWith("Ошибка выполнения '76'"))
         << win::testing::MessageLog()[0].prompt.toStdString();
 }
 
@@ -367,7 +367,7 @@ TEST_F(MainWindowTest, ComputerMapButtonWhenTheOpenMapsFolderIsGoneShowsTheRunTi
     EXPECT_TRUE(f.isVisible());
     ASSERT_FALSE(win::testing::MessageLog().isEmpty());
     EXPECT_EQ(win::testing::MessageLog()[0].prompt,
-              QString("Run-time error '76':\n\n") + vb::StandardDescription(76) + "\nKarta/Остров/Data.txt");
+              QString("Ошибка выполнения '76':\n\n") + vb::StandardDescription(76) + "\nKarta/Остров/Data.txt");
     EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("Karta/Остров"))));
 }
 
