@@ -291,7 +291,14 @@ void Form3::RegionOptions(vb::Single x, vb::Single y)
     const QString answer = win::InputBox(QStringLiteral("Опции объекта"), QStringLiteral("Options"), MESTO);
     if (!answer.isEmpty())
         MESTO = answer;
-    vb::At(MasRegion, static_cast<qsizetype>(t)).RegKod = MESTO;
+    RegionRec& region = vb::At(MasRegion, static_cast<qsizetype>(t));
+    const bool changed = t != 0 && region.RegKod != MESTO;
+    region.RegKod = MESTO;
+    // The new code colours the region at once, not at the next repaint.
+    if (changed) {
+        ReDrawKarta();
+        Picture1.Refresh();
+    }
     PlayZvuk(QString(), kRegionAlias, QStringLiteral("stop"));
     const QString sound = RegionSound(MESTO);
     if (!sound.isEmpty())

@@ -23,6 +23,8 @@
 #include "shell/form7.h"
 #include "shell/openmap.h"
 
+#include <algorithm>
+
 // Not in the taskbar at design: the load gives the window its button.
 Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
@@ -54,6 +56,10 @@ Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
 
 void Form1::Form_Load()
 {
+    win::SetMainWindow(this, [this] {
+        const QRect free = FreeArea();
+        return QRect(Picture1.mapToGlobal(free.topLeft()), free.size());
+    });
     ShockwaveFlash1.SetMovie(vb::ProgramFolder() + QStringLiteral("\\menu.swf"));
     Load_LNG();
     if (OPTIONS::OptBStr)
@@ -119,12 +125,25 @@ void Form1::ShowHosted(win::Form& form)
     Host(form);
 }
 
-void Form1::ShowOwned(win::Form& form)
+void Form1::ShowOwned(win::Form& form) { form.Show(); }
+
+QRect Form1::FreeArea()
 {
-    if (form.parentWidget() != this)
-        form.setParent(this, form.windowFlags() | Qt::Window);
-    form.Show();
+    constexpr int kGap = 5;
+    QRect free = Picture1.rect();
+    const auto shown = [this](win::Form& form) {
+        return form.isVisible() && form.parentWidget() == &Picture1 ? form.geometry() : QRect();
+    };
+    if (win::IsLoaded<Form2>())
+        if (const QRect panel = shown(win::DefaultInstance<Form2>()); panel.isValid())
+            free.setLeft(std::min(panel.right() + 1 + kGap, free.right()));
+    if (win::IsLoaded<Form10>())
+        if (const QRect side = shown(win::DefaultInstance<Form10>()); side.isValid() && side.left() > free.left())
+            free.setRight(side.left() - 1 - kGap);
+    return free;
 }
+
+void Form1::PlaceHosted(QWidget& window) { window.move(FreeArea().topLeft()); }
 
 void Form1::Command1_Click() { Модуль1::SaveRegions(); }
 
@@ -133,12 +152,25 @@ void Form1::Command2_Click()
     Form12& viewer = win::DefaultInstance<Form12>();
     viewer.Hide();
     Host(viewer);
+    PlaceWebCam(viewer);
+    viewer.Show();
+}
+
+void Form1::PlaceWebCam(win::Form& viewer)
+{
     // Hosted windows may have been moved or closed: place it by those that are shown.
-    const auto shown = [](auto& form) { return form.isVisible() ? form.geometry() : QRect(); };
+    const auto shown = [this](auto& form) {
+        return form.isVisible() && form.parentWidget() == &Picture1 ? form.geometry() : QRect();
+    };
     const QRect map = win::IsLoaded<Form3>() ? shown(win::DefaultInstance<Form3>()) : QRect();
     const QRect panel = win::IsLoaded<Form2>() ? shown(win::DefaultInstance<Form2>()) : QRect();
-    viewer.move(WebCamPlace(Picture1.rect(), map, panel, viewer.size()));
-    viewer.Show();
+    const QRect side = win::IsLoaded<Form10>() ? shown(win::DefaultInstance<Form10>()) : QRect();
+    const QRect free = FreeArea();
+    if (viewer.width() > free.width() || viewer.height() > Picture1.height() - free.top()) {
+        viewer.resize(std::min(viewer.width(), free.width()), std::min(viewer.height(), Picture1.height() - free.top()));
+        skin::Arrange(&viewer);
+    }
+    viewer.move(WebCamPlace(Picture1.rect(), map, panel, viewer.size(), side));
 }
 
 void Form1::ShockwaveFlash1_FSCommand(const QString& command, const QString&)

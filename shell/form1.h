@@ -35,6 +35,15 @@ public:
     // right click a message asks for one.
     void NewGorod();
 
+    // The part of Picture1 (its coordinates) that the control panel and the side panel leave free,
+    // where the windows it hosts open.
+    QRect FreeArea();
+    // Opens a window just hosted in Picture1 at the top left of the free area.
+    void PlaceHosted(QWidget& window);
+    // The web-camera viewer beside the map window, inside the free area; a viewer larger than
+    // the free area is cut to it.
+    void PlaceWebCam(win::Form& viewer);
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -45,7 +54,8 @@ private:
     void Host(win::Form& form);
     // The menu's windows are shown first and hosted afterwards.
     void ShowHosted(win::Form& form);
-    // Shows the window as a top-level window that stays with this one.
+    // Shows the window as a top-level window that stays with this one, as every window shown
+    // while this one is loaded does.
     void ShowOwned(win::Form& form);
 };
 

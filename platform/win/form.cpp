@@ -5,12 +5,15 @@
 #include "platform/win/handles.h"
 #include "platform/win/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace win {
 namespace {
@@ -27,7 +30,65 @@ QSet<const Form*>& loaded()
     return l;
 }
 
+// Keeps the main window's own windows transient for it when its native window is made anew (a
+// change of its window flags does that).
+class MainWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+    static void Own(QWidget* main, QWidget* window)
+    {
+        if (!window->windowHandle())
+            window->winId();
+        if (main->windowHandle() && window->windowHandle()->transientParent() != main->windowHandle())
+            window->windowHandle()->setTransientParent(main->windowHandle());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::WinIdChange) {
+            auto* main = static_cast<QWidget*>(o);
+            for (QObject* child : main->children())
+                if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && w->windowHandle())
+                    Own(main, w);
+        }
+        return false;
+    }
+};
+
+struct MainWindowRec {
+    QPointer<Form> form;
+    std::function<QRect()> freeArea;
+    QPointer<MainWindowWatch> watch;
+};
+
+MainWindowRec& mainWindow()
+{
+    static MainWindowRec m;
+    return m;
+}
+
 }  // namespace
+
+void SetMainWindow(Form* form, std::function<QRect()> freeArea)
+{
+    MainWindowRec& m = mainWindow();
+    delete m.watch.data();
+    m = {form, std::move(freeArea), nullptr};
+    if (form) {
+        m.watch = new MainWindowWatch(form);
+        form->installEventFilter(m.watch);
+    }
+}
+
+Form* MainWindow() { return mainWindow().form.data(); }
+
+QWidget* DialogOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return MainWindow();
+}
 
 Form* FindDefault(const QMetaObject* key) { return defaults().value(key).data(); }
 
@@ -81,10 +142,32 @@ void Form::Load()
         state_ = State::Loaded;
 }
 
+void Form::joinMainWindow()
+{
+    Form* main = MainWindow();
+    if (!main || main == this || !isWindow() || !main->IsLoaded())
+        return;
+    const bool placed = testAttribute(Qt::WA_Moved);
+    if (parentWidget() != main) {
+        const QPoint at = pos();
+        setParent(main, windowFlags());
+        if (placed)
+            move(at);
+    }
+    if (!placed) {
+        const MainWindowRec& m = mainWindow();
+        const QRect area = m.freeArea ? m.freeArea() : main->frameGeometry();
+        const QPoint middle = area.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(middle.x(), area.left()), std::max(middle.y(), area.top()));
+    }
+    MainWindowWatch::Own(main, this);
+}
+
 void Form::Show()
 {
     Load();
     requireAlive();
+    joinMainWindow();
     show();
     raise();
 }
@@ -156,7 +239,11 @@ bool Form::Unload(int unloadMode)
     ReleaseHandle(this);
     hide();
     deleteLater();
-    if (!AnyFormLoaded())
+    // Nothing of the program runs on once its main window is gone, whatever a plug-in still shows.
+    const bool wasMain = MainWindow() == this;
+    if (wasMain)
+        SetMainWindow(nullptr);
+    if (wasMain || !AnyFormLoaded())
         EndProgram(0);
     return true;
 }
