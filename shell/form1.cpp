@@ -62,10 +62,11 @@ void Form1::Form_Load()
     });
     ShockwaveFlash1.SetMovie(vb::ProgramFolder() + QStringLiteral("\\menu.swf"));
     Load_LNG();
+    GiveTaskbarButton();
+    // Shown once this window is mapped, so that a window manager already knows the window the
+    // ticker stays above.
     if (OPTIONS::OptBStr)
         win::DefaultInstance<Form9>().Show();
-
-    GiveTaskbarButton();
 
     LayOut();
 

@@ -35,10 +35,13 @@ QSet<const Form*>& loaded()
 class MainWindowWatch : public QObject {
 public:
     using QObject::QObject;
+    // A window not yet made gets its owner from Qt when it is shown. Making it here (winId) would
+    // mark it native for good, and a native window hosted later makes its siblings native too,
+    // which then cover the hosted windows that are not.
     static void Own(QWidget* main, QWidget* window)
     {
         if (!window->windowHandle())
-            window->winId();
+            return;
         if (main->windowHandle() && window->windowHandle()->transientParent() != main->windowHandle())
             window->windowHandle()->setTransientParent(main->windowHandle());
     }
@@ -160,7 +163,6 @@ void Form::joinMainWindow()
         const QPoint middle = area.center() - QPoint(width() / 2, height() / 2);
         move(std::max(middle.x(), area.left()), std::max(middle.y(), area.top()));
     }
-    MainWindowWatch::Own(main, this);
 }
 
 void Form::Show()
@@ -169,6 +171,8 @@ void Form::Show()
     requireAlive();
     joinMainWindow();
     show();
+    if (MainWindow() && MainWindow() != this && isWindow() && parentWidget() == MainWindow())
+        MainWindowWatch::Own(MainWindow(), this);
     raise();
 }
 

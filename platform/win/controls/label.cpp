@@ -82,7 +82,9 @@ void Label::fit()
     int width = 0;
     for (const QString& line : lines)
         width = std::max(width, fm.horizontalAdvance(WithoutMnemonics(line)));
-    resize(width, fm.height() * int(lines.size()));
+    // As high as the painter lays the lines out, which may be more than a whole line height each.
+    const int height = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), textFlags(), shownText()).height();
+    resize(width, std::max(height, fm.height() * int(lines.size())));
 }
 
 void Label::changeEvent(QEvent* event)
