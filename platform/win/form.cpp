@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -243,6 +244,9 @@ bool Form::Unload(int unloadMode)
     ReleaseHandle(this);
     hide();
     deleteLater();
+    // The style's and the icons' pixmaps drawn for this window are kept under keys of its own
+    // palettes and icons, which no later window shares: they would pile up until the cache is full.
+    QPixmapCache::clear();
     // Nothing of the program runs on once its main window is gone, whatever a plug-in still shows.
     const bool wasMain = MainWindow() == this;
     if (wasMain)
