@@ -167,8 +167,9 @@ void Form1::PlaceWebCam(win::Form& viewer)
     const QRect panel = win::IsLoaded<Form2>() ? shown(win::DefaultInstance<Form2>()) : QRect();
     const QRect side = win::IsLoaded<Form10>() ? shown(win::DefaultInstance<Form10>()) : QRect();
     const QRect free = FreeArea();
-    if (viewer.width() > free.width() || viewer.height() > Picture1.height() - free.top()) {
-        viewer.resize(std::min(viewer.width(), free.width()), std::min(viewer.height(), Picture1.height() - free.top()));
+    const int room = Picture1.height() - std::max(free.top(), map.isValid() ? map.top() : free.top());
+    if (viewer.width() > free.width() || viewer.height() > room) {
+        viewer.resize(std::min(viewer.width(), free.width()), std::min(viewer.height(), room));
         skin::Arrange(&viewer);
     }
     viewer.move(WebCamPlace(Picture1.rect(), map, panel, viewer.size(), side));

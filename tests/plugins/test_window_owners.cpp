@@ -10,6 +10,7 @@
 #include "core/modul1.h"
 #include "core/options.h"
 #include "platform/com/object.h"
+#include "platform/gdi/picture.h"
 #include "platform/win/controls/buttons.h"
 #include "platform/win/form.h"
 #include "platform/win/handles.h"
@@ -105,6 +106,16 @@ TEST_F(WindowOwnersTable, EveryWindowThatTheProgramOrAPlugInShowsBelongsToTheMai
          [](WindowOwnersTest& t) {
              t.Main().Command2_Click();
              return static_cast<QWidget*>(&win::DefaultInstance<Form12>());
+         }},
+        {"web-camera viewer with a picture larger than the room", Kind::Hosted,
+         [](WindowOwnersTest& t) {
+             t.Main().Command2_Click();
+             Form12& viewer = win::DefaultInstance<Form12>();
+             QImage large(900, 700, QImage::Format_RGB32);
+             large.fill(Qt::gray);
+             viewer.Picture1.SetPicture(gdi::Picture(large));
+             viewer.ReSizeW();
+             return static_cast<QWidget*>(&viewer);
          }},
         {"settings window", Kind::OwnPlace,
          [](WindowOwnersTest& t) {
