@@ -72,7 +72,34 @@ MainWindowRec& mainWindow()
     return m;
 }
 
+// The main window's own windows on the screen, but one.
+QList<QRect> OwnedShown(const QWidget* main, const QWidget* except)
+{
+    QList<QRect> shown;
+    for (QObject* child : main->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != except && w->isWindow() && w->isVisible())
+            shown << w->frameGeometry();
+    return shown;
+}
+
 }  // namespace
+
+QPoint FreePlace(const QRect& area, const QSize& size, const QList<QRect>& others)
+{
+    const QPoint middle = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    QList<QPoint> tries{middle, area.topLeft(), QPoint(area.right() + 1 - size.width(), area.top()),
+                        QPoint(area.left(), area.bottom() + 1 - size.height()),
+                        QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height())};
+    for (const QRect& o : others)
+        tries << QPoint(o.right() + 1, o.top()) << QPoint(o.left() - size.width(), o.top())
+              << QPoint(o.left(), o.bottom() + 1) << QPoint(o.left(), o.top() - size.height());
+    for (const QPoint& at : tries) {
+        const QRect r(at, size);
+        if (area.contains(r) && std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(r); }))
+            return at;
+    }
+    return {std::max(middle.x(), area.left()), std::max(middle.y(), area.top())};
+}
 
 void SetMainWindow(Form* form, std::function<QRect()> freeArea)
 {
@@ -160,9 +187,7 @@ void Form::joinMainWindow()
     }
     if (!placed) {
         const MainWindowRec& m = mainWindow();
-        const QRect area = m.freeArea ? m.freeArea() : main->frameGeometry();
-        const QPoint middle = area.center() - QPoint(width() / 2, height() / 2);
-        move(std::max(middle.x(), area.left()), std::max(middle.y(), area.top()));
+        move(FreePlace(m.freeArea ? m.freeArea() : main->frameGeometry(), frameSize(), OwnedShown(main, this)));
     }
 }
 
