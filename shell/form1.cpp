@@ -144,7 +144,22 @@ QRect Form1::FreeArea()
     return free;
 }
 
-void Form1::PlaceHosted(QWidget& window) { window.move(FreeArea().topLeft()); }
+void Form1::PlaceHosted(QWidget& window)
+{
+    // Clear of the other windows it hosts but the program's own panels and map, which fill it.
+    QList<QRect> others;
+    const QList<QWidget*> own = {win::IsLoaded<Form2>() ? &win::DefaultInstance<Form2>() : nullptr,
+                                 win::IsLoaded<Form3>() ? &win::DefaultInstance<Form3>() : nullptr,
+                                 win::IsLoaded<Form4>() ? &win::DefaultInstance<Form4>() : nullptr,
+                                 win::IsLoaded<Form10>() ? &win::DefaultInstance<Form10>() : nullptr};
+    for (QObject* child : Picture1.children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != &window && w->isVisible() && !own.contains(w))
+            others << w->geometry();
+    const QRect free = FreeArea();
+    const QRect topLeft(free.topLeft(), window.size());
+    const bool clear = std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(topLeft); });
+    window.move(clear ? free.topLeft() : win::FreePlace(free, window.size(), others));
+}
 
 void Form1::Command1_Click() { Модуль1::SaveRegions(); }
 

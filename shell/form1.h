@@ -38,7 +38,8 @@ public:
     // The part of Picture1 (its coordinates) that the control panel and the side panel leave free,
     // where the windows it hosts open.
     QRect FreeArea();
-    // Opens a window just hosted in Picture1 at the top left of the free area.
+    // Opens a window just hosted in Picture1 at the top left of the free area, else where it
+    // covers no other window hosted there but the program's own.
     void PlaceHosted(QWidget& window);
     // The web-camera viewer beside the map window, inside the free area; a viewer larger than
     // the free area is cut to it.

@@ -34,6 +34,8 @@ public:
         if (!key.isEmpty())
             OPTIONS::PutINI(section, key, value, folder.FilePath(QStringLiteral("main.ini")));
         state.emplace(folder.Path(), [this](int code) { ended.push_back(code); });
+        if (workArea)
+            win::testing::SetWorkArea(*workArea);
         here.emplace(folder.Path());
         ConnectMapChooser();
         Form6& chooser = win::DefaultInstance<Form6>();
@@ -78,6 +80,7 @@ public:
 
     ProgramFolderFixture folder;
     bool copied = false;
+    std::optional<QRect> workArea;  // the program state's 1024 x 738 unless set
     std::vector<int> ended;
     std::optional<testsupport::ProgramState> state;
     std::optional<testsupport::CurrentDirectory> here;

@@ -191,3 +191,22 @@ TEST_F(WindowOwnersTest, ClosingTheMainWindowTakesThePlugInsWindowsAndEndsThePro
 }
 
 }  // namespace
+
+namespace {
+
+// On a screen with room for both, a second plug-in window opens clear of the first.
+TEST_F(WindowOwnersTest, ASecondPlugInWindowOpensClearOfTheFirstWhereThereIsRoom)
+{
+    Close();
+    workArea = QRect(0, 0, 1280, 1024);
+    Open();
+    QWidget* moon = StartPlugin(*this, "Sorva(Moon)", "Фазы Луны...");
+    QWidget* stars = StartPlugin(*this, "Звёзды 3DVX", "Tavoro Studio: 3D Планетарий");
+    ASSERT_NE(moon, nullptr);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(moon->pos(), Main().FreeArea().topLeft());
+    EXPECT_FALSE(moon->geometry().intersects(stars->geometry()));
+    EXPECT_TRUE(Main().FreeArea().contains(stars->geometry()));
+}
+
+}  // namespace
