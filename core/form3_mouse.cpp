@@ -301,9 +301,15 @@ void Form3::RegionOptions(vb::Single x, vb::Single y)
         MESTO = answer;
     RegionRec& region = vb::At(MasRegion, static_cast<qsizetype>(t));
     // Entry 0 is no region and is never written back.
-    if (t != 0 && region.RegKod != MESTO)
+    const bool changed = t != 0 && region.RegKod != MESTO;
+    if (changed)
         UnsavedRegions = true;
     region.RegKod = MESTO;
+    // The new code colours the region at once, not at the next repaint.
+    if (changed) {
+        ReDrawKarta();
+        Picture1.Refresh();
+    }
     PlayZvuk(QString(), kRegionAlias, QStringLiteral("stop"));
     const QString sound = RegionSound(MESTO);
     if (!sound.isEmpty())

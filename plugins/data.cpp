@@ -58,9 +58,9 @@ InternalData::InternalData(const QString& name, PageRef page, std::function<void
     Member("TipPl", 0, [](QVariantList&) -> com::Variant { return com::Variant::fromValue(vb::Integer(kInternalPlugin)); });
     Member("Options", 0, [page](QVariantList&) -> com::Variant {
         win::Form& form = page.instance();
-        // A page that no host holds stands on its own: in the middle of the work area, clear of
-        // the main window's menu bar.
-        if (!form.parentWidget()) {
+        // A page that no host holds stands on its own: beside the host's windows when there is a
+        // main window to own it (which places it), else in the middle of the work area.
+        if (!form.parentWidget() && !win::MainWindow()) {
             const QRect area = win::WorkArea();
             form.move(area.x() + (area.width() - form.width()) / 2, area.y() + (area.height() - form.height()) / 2);
         }

@@ -25,6 +25,8 @@
 #include "shell/form7.h"
 #include "shell/openmap.h"
 
+#include <algorithm>
+
 // Not in the taskbar at design: the load gives the window its button.
 Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
 {
@@ -56,12 +58,17 @@ Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
 
 void Form1::Form_Load()
 {
+    win::SetMainWindow(this, [this] {
+        const QRect free = FreeArea();
+        return QRect(Picture1.mapToGlobal(free.topLeft()), free.size());
+    });
     Модуль1::SetProgramMovie(ShockwaveFlash1, QStringLiteral("menu.swf"));
     Load_LNG();
+    GiveTaskbarButton();
+    // Shown once this window is mapped, so that a window manager already knows the window the
+    // ticker stays above.
     if (OPTIONS::OptBStr)
         win::DefaultInstance<Form9>().Show();
-
-    GiveTaskbarButton();
 
     LayOut();
 
@@ -132,11 +139,39 @@ void Form1::ShowHosted(win::Form& form)
     Host(form);
 }
 
-void Form1::ShowOwned(win::Form& form)
+void Form1::ShowOwned(win::Form& form) { form.Show(); }
+
+QRect Form1::FreeArea()
 {
-    if (form.parentWidget() != this)
-        form.setParent(this, form.windowFlags() | Qt::Window);
-    form.Show();
+    constexpr int kGap = 5;
+    QRect free = Picture1.rect();
+    const auto shown = [this](win::Form& form) {
+        return form.isVisible() && form.parentWidget() == &Picture1 ? form.geometry() : QRect();
+    };
+    if (win::IsLoaded<Form2>())
+        if (const QRect panel = shown(win::DefaultInstance<Form2>()); panel.isValid())
+            free.setLeft(std::min(panel.right() + 1 + kGap, free.right()));
+    if (win::IsLoaded<Form10>())
+        if (const QRect side = shown(win::DefaultInstance<Form10>()); side.isValid() && side.left() > free.left())
+            free.setRight(side.left() - 1 - kGap);
+    return free;
+}
+
+void Form1::PlaceHosted(QWidget& window)
+{
+    // Clear of the other windows it hosts but the program's own panels and map, which fill it.
+    QList<QRect> others;
+    const QList<QWidget*> own = {win::IsLoaded<Form2>() ? &win::DefaultInstance<Form2>() : nullptr,
+                                 win::IsLoaded<Form3>() ? &win::DefaultInstance<Form3>() : nullptr,
+                                 win::IsLoaded<Form4>() ? &win::DefaultInstance<Form4>() : nullptr,
+                                 win::IsLoaded<Form10>() ? &win::DefaultInstance<Form10>() : nullptr};
+    for (QObject* child : Picture1.children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != &window && w->isVisible() && !own.contains(w))
+            others << w->geometry();
+    const QRect free = FreeArea();
+    const QRect topLeft(free.topLeft(), window.size());
+    const bool clear = std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(topLeft); });
+    window.move(clear ? free.topLeft() : win::FreePlace(free, window.size(), others));
 }
 
 void Form1::Command1_Click() { Модуль1::SaveMapRegions(); }
@@ -146,12 +181,26 @@ void Form1::Command2_Click()
     Form12& viewer = win::DefaultInstance<Form12>();
     viewer.Hide();
     Host(viewer);
+    PlaceWebCam(viewer);
+    viewer.Show();
+}
+
+void Form1::PlaceWebCam(win::Form& viewer)
+{
     // Hosted windows may have been moved or closed: place it by those that are shown.
-    const auto shown = [](auto& form) { return form.isVisible() ? form.geometry() : QRect(); };
+    const auto shown = [this](auto& form) {
+        return form.isVisible() && form.parentWidget() == &Picture1 ? form.geometry() : QRect();
+    };
     const QRect map = win::IsLoaded<Form3>() ? shown(win::DefaultInstance<Form3>()) : QRect();
     const QRect panel = win::IsLoaded<Form2>() ? shown(win::DefaultInstance<Form2>()) : QRect();
-    viewer.move(WebCamPlace(Picture1.rect(), map, panel, viewer.size()));
-    viewer.Show();
+    const QRect side = win::IsLoaded<Form10>() ? shown(win::DefaultInstance<Form10>()) : QRect();
+    const QRect free = FreeArea();
+    const int room = Picture1.height() - std::max(free.top(), map.isValid() ? map.top() : free.top());
+    if (viewer.width() > free.width() || viewer.height() > room) {
+        viewer.resize(std::min(viewer.width(), free.width()), std::min(viewer.height(), room));
+        skin::Arrange(&viewer);
+    }
+    viewer.move(WebCamPlace(Picture1.rect(), map, panel, viewer.size(), side));
 }
 
 void Form1::ShockwaveFlash1_FSCommand(const QString& command, const QString&)
@@ -197,7 +246,9 @@ void Form1::NewGorod()
 
 void Form1::Withdraw()
 {
+    // The chooser stays for the next try: this unload is no end of the program.
     withdrawing_ = true;
+    win::SetMainWindow(nullptr);
     Unload();
 }
 

@@ -38,6 +38,16 @@ public:
     // and the run's shared data stay.
     void Withdraw();
 
+    // The part of Picture1 (its coordinates) that the control panel and the side panel leave free,
+    // where the windows it hosts open.
+    QRect FreeArea();
+    // Opens a window just hosted in Picture1 at the top left of the free area, else where it
+    // covers no other window hosted there but the program's own.
+    void PlaceHosted(QWidget& window);
+    // The web-camera viewer beside the map window, inside the free area; a viewer larger than
+    // the free area is cut to it.
+    void PlaceWebCam(win::Form& viewer);
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -49,7 +59,8 @@ private:
     void Host(win::Form& form);
     // The menu's windows are shown first and hosted afterwards.
     void ShowHosted(win::Form& form);
-    // Shows the window as a top-level window that stays with this one.
+    // Shows the window as a top-level window that stays with this one, as every window shown
+    // while this one is loaded does.
     void ShowOwned(win::Form& form);
 
     bool withdrawing_ = false;

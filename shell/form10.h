@@ -83,6 +83,8 @@ protected:
 
 private:
     void CreateWeatherPage();
+    // The table ends on its last whole row, just above the date line.
+    void FitTableToWholeRows();
     void CreateCloudPage();
     void CreatePluginPage();
 };

@@ -43,7 +43,11 @@ void Form10::Command1_Click()
                   {map.hDC(), h.KName, h.KX1, h.KY1, h.KX2, h.KY2, h.KImage, h.KListGor,
                    vb::Single(map.ScaleWidth()), vb::Single(map.ScaleHeight()), OPTIONS::OptSkinFile});
         const vb::Long window = com::CLng(com::Call(object, QStringLiteral("AddWIND")));
-        win::SetParent(window, win::DefaultInstance<Form1>().Picture1.hWnd());
+        Form1& main = win::DefaultInstance<Form1>();
+        // A window that opens now goes beside the panels; one already open stays where it is.
+        if (win::SetParent(window, main.Picture1.hWnd()) != main.Picture1.hWnd())
+            if (QWidget* hosted = win::WidgetOf(window))
+                main.PlaceHosted(*hosted);
     });
 }
 

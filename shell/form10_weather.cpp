@@ -11,8 +11,11 @@
 #include "platform/vb/strings.h"
 #include "platform/vb/textfile.h"
 #include "platform/win/msgbox.h"
+#include "platform/win/twips.h"
 #include "shell/form10.h"
 #include "shell/weather_script.h"
+
+#include <QHeaderView>
 
 namespace {
 
@@ -92,6 +95,20 @@ void Form10::ВыводСпискаТемп()
         ListView1.SetSubItemToolTip(row, 3, QStringLiteral("Облачно...."));
     }
     Label6.SetCaption(Модуль1::TemperDate);
+    FitTableToWholeRows();
+}
+
+void Form10::FitTableToWholeRows()
+{
+    if (ListView1.topLevelItemCount() == 0)
+        return;
+    const int row = ListView1.sizeHintForRow(0);
+    const int frame = ListView1.header()->sizeHint().height() + 2 * ListView1.frameWidth();
+    const int room = win::PixelsY(kTableHeight) - frame;
+    if (row <= 0 || room < row)
+        return;
+    ListView1.resize(ListView1.width(), frame + room / row * row);
+    Label6.move(Label6.x(), ListView1.y() + ListView1.height() + 1);
 }
 
 void Form10::Command2_Click()

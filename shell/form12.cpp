@@ -9,6 +9,7 @@
 #include "platform/vb/strings.h"
 #include "platform/vb/textfile.h"
 #include "platform/win/twips.h"
+#include "shell/form1.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -185,6 +186,9 @@ void Form12::ReSizeW()
     const int bottom = Picture1.y() + Picture1.height() + JSBORDER2.Thickness();
     resize(right, bottom);
     skin::Arrange(this);
+    // A picture larger than the last one must not grow the viewer over the main window's panels.
+    if (win::IsLoaded<Form1>() && parentWidget() == &win::DefaultInstance<Form1>().Picture1)
+        win::DefaultInstance<Form1>().PlaceWebCam(*this);
 }
 
 void Form12::Command1_Click() { Load_SlideW(); }
@@ -195,12 +199,16 @@ void Form12::Combo1_Click()
         li = Combo1.ListIndex();
 }
 
-QPoint WebCamPlace(const QRect& area, const QRect& mapWindow, const QRect& controlPanel, const QSize& viewer)
+QPoint WebCamPlace(const QRect& area, const QRect& mapWindow, const QRect& controlPanel, const QSize& viewer,
+                   const QRect& sidePanel)
 {
     constexpr int kGap = 5;
+    int right = area.right() + 1;
+    if (sidePanel.isValid() && sidePanel.left() > controlPanel.right())
+        right = std::min(right, sidePanel.left() - kGap);
     int x = mapWindow.right() + 1 + kGap;
-    if (x + viewer.width() > area.right() + 1)
-        x = area.right() + 1 - viewer.width();
+    if (x + viewer.width() > right)
+        x = right - viewer.width();
     x = std::max(x, controlPanel.right() + 1 + kGap);
     int y = std::max(mapWindow.top(), area.top());
     return {x, y};

@@ -62,5 +62,7 @@ private:
 };
 
 // Where the viewer opens in the host area (pixels): at the right of the map window where the
-// area leaves room, else at the area's right edge, and never over the control panel at the left.
-QPoint WebCamPlace(const QRect& area, const QRect& mapWindow, const QRect& controlPanel, const QSize& viewer);
+// area leaves room, else at the area's right edge, never over the side panel at the right nor
+// over the control panel at the left.
+QPoint WebCamPlace(const QRect& area, const QRect& mapWindow, const QRect& controlPanel, const QSize& viewer,
+                   const QRect& sidePanel = QRect());

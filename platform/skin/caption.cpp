@@ -398,6 +398,10 @@ void JSCaption::changeEvent(QEvent* e)
 bool JSCaption::event(QEvent* e)
 {
     const bool result = SkinControl::event(e);
+    // A caption bar inside a hosted window hears of its window's activation only through these:
+    // the whole bar changes its look, not just the part that another window uncovers.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        update();
     if (e->type() == QEvent::ParentChange) {
         WatchTarget();
         childState_ = ChildState::Normal;

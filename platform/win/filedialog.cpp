@@ -1,6 +1,7 @@
 #include "platform/win/filedialog.h"
 
 #include "platform/vb/paths.h"
+#include "platform/win/form.h"
 #include "platform/win/msgbox.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ QString QtFilter(const QString& filter)
 QString showDialog(bool save, const QString& title, const QString& filter, const QString& start)
 {
     const QString verb = save ? QStringLiteral("Сохранить") : QStringLiteral("Открыть");
-    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? verb : title, vb::MapPath(start),
+    QFileDialog dialog(DialogOwner(), title.isEmpty() ? verb : title, vb::MapPath(start),
                        QtFilter(filter));
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/fonts.h"
 #include "platform/win/fontbox.h"
+#include "platform/win/form.h"
 #include "platform/win/msgbox.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ std::optional<FontChoice> showFont(const FontChoice& preset)
     font.setItalic(preset.italic);
     font.setStrikeOut(preset.strike);
     font.setUnderline(preset.underline);
-    FontBox dialog(font, QApplication::activeWindow());
+    FontBox dialog(font, DialogOwner());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.SelectedFont();
@@ -66,7 +67,7 @@ std::optional<qint32> showColor(qint32 preset)
 {
     // Windows keeps red in the low byte.
     const QColor start(preset & 0xFF, (preset >> 8) & 0xFF, (preset >> 16) & 0xFF);
-    QColorDialog dialog(start, QApplication::activeWindow());
+    QColorDialog dialog(start, DialogOwner());
     dialog.setWindowTitle(QStringLiteral("Цвет"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     RussianButtons(dialog);

@@ -5,12 +5,16 @@
 #include "platform/win/handles.h"
 #include "platform/win/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace win {
 namespace {
@@ -27,7 +31,95 @@ QSet<const Form*>& loaded()
     return l;
 }
 
+// Keeps the main window's own windows transient for it when its native window is made anew (a
+// change of its window flags does that).
+class MainWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+    // A window not yet made gets its owner from Qt when it is shown. Making it here (winId) would
+    // mark it native for good, and a native window hosted later makes its siblings native too,
+    // which then cover the hosted windows that are not.
+    static void Own(QWidget* main, QWidget* window)
+    {
+        if (!window->windowHandle())
+            return;
+        if (main->windowHandle() && window->windowHandle()->transientParent() != main->windowHandle())
+            window->windowHandle()->setTransientParent(main->windowHandle());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::WinIdChange) {
+            auto* main = static_cast<QWidget*>(o);
+            for (QObject* child : main->children())
+                if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && w->windowHandle())
+                    Own(main, w);
+        }
+        return false;
+    }
+};
+
+struct MainWindowRec {
+    QPointer<Form> form;
+    std::function<QRect()> freeArea;
+    QPointer<MainWindowWatch> watch;
+};
+
+MainWindowRec& mainWindow()
+{
+    static MainWindowRec m;
+    return m;
+}
+
+// The main window's own windows on the screen, but one.
+QList<QRect> OwnedShown(const QWidget* main, const QWidget* except)
+{
+    QList<QRect> shown;
+    for (QObject* child : main->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != except && w->isWindow() && w->isVisible())
+            shown << w->frameGeometry();
+    return shown;
+}
+
 }  // namespace
+
+QPoint FreePlace(const QRect& area, const QSize& size, const QList<QRect>& others)
+{
+    const QPoint middle = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    QList<QPoint> tries{middle, area.topLeft(), QPoint(area.right() + 1 - size.width(), area.top()),
+                        QPoint(area.left(), area.bottom() + 1 - size.height()),
+                        QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height())};
+    for (const QRect& o : others)
+        tries << QPoint(o.right() + 1, o.top()) << QPoint(o.left() - size.width(), o.top())
+              << QPoint(o.left(), o.bottom() + 1) << QPoint(o.left(), o.top() - size.height());
+    for (const QPoint& at : tries) {
+        const QRect r(at, size);
+        if (area.contains(r) && std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(r); }))
+            return at;
+    }
+    return {std::max(middle.x(), area.left()), std::max(middle.y(), area.top())};
+}
+
+void SetMainWindow(Form* form, std::function<QRect()> freeArea)
+{
+    MainWindowRec& m = mainWindow();
+    delete m.watch.data();
+    m = {form, std::move(freeArea), nullptr};
+    if (form) {
+        m.watch = new MainWindowWatch(form);
+        form->installEventFilter(m.watch);
+    }
+}
+
+Form* MainWindow() { return mainWindow().form.data(); }
+
+QWidget* DialogOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return MainWindow();
+}
 
 Form* FindDefault(const QMetaObject* key) { return defaults().value(key).data(); }
 
@@ -81,11 +173,32 @@ void Form::Load()
         state_ = State::Loaded;
 }
 
+void Form::joinMainWindow()
+{
+    Form* main = MainWindow();
+    if (!main || main == this || !isWindow() || !main->IsLoaded())
+        return;
+    const bool placed = testAttribute(Qt::WA_Moved);
+    if (parentWidget() != main) {
+        const QPoint at = pos();
+        setParent(main, windowFlags());
+        if (placed)
+            move(at);
+    }
+    if (!placed) {
+        const MainWindowRec& m = mainWindow();
+        move(FreePlace(m.freeArea ? m.freeArea() : main->frameGeometry(), frameSize(), OwnedShown(main, this)));
+    }
+}
+
 void Form::Show()
 {
     Load();
     requireAlive();
+    joinMainWindow();
     show();
+    if (MainWindow() && MainWindow() != this && isWindow() && parentWidget() == MainWindow())
+        MainWindowWatch::Own(MainWindow(), this);
     raise();
 }
 
@@ -156,7 +269,14 @@ bool Form::Unload(int unloadMode)
     ReleaseHandle(this);
     hide();
     deleteLater();
-    if (!AnyFormLoaded())
+    // The style's and the icons' pixmaps drawn for this window are kept under keys of its own
+    // palettes and icons, which no later window shares: they would pile up until the cache is full.
+    QPixmapCache::clear();
+    // Nothing of the program runs on once its main window is gone, whatever a plug-in still shows.
+    const bool wasMain = MainWindow() == this;
+    if (wasMain)
+        SetMainWindow(nullptr);
+    if (wasMain || !AnyFormLoaded())
         EndProgram(0);
     return true;
 }

@@ -10,7 +10,10 @@
 // Never keep a reference to a form across its Unload: ask DefaultInstance again.
 #include "platform/vb/types.h"
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
+#include <functional>
 
 class QCloseEvent;
 
@@ -84,12 +87,28 @@ private:
     enum class State { Created, Loading, Loaded, Unloading, Unloaded };
     void requireAlive() const;
 
+    // Makes a window of its own the main window's, placed in its free area when nothing placed it.
+    void joinMainWindow();
+
     State state_ = State::Created;
     const QMetaObject* defaultOf_ = nullptr;
 
     friend Form* AdoptDefault(const QMetaObject* key, Form* form);
     friend void ForgetDefault(Form* form);
 };
+
+// The program's main window. While it is loaded, every other form shown as a window of its own
+// belongs to it: it is transient for it (so a window manager stacks it above), a form whose code
+// gave it no place opens in freeArea (screen pixels; the main window's rectangle when none is
+// given) clear of the main window's other windows where there is room (FreePlace), and it goes
+// when the main window goes. The main window's unload ends the program. nullptr: no main window.
+void SetMainWindow(Form* form, std::function<QRect()> freeArea = {});
+Form* MainWindow();
+// Where a window of the size opens in the area: in its middle, else at a corner of it or beside
+// one of the others, wherever it covers none of them; in the middle when nothing is free.
+QPoint FreePlace(const QRect& area, const QSize& size, const QList<QRect>& others);
+// The window that a dialog opened now belongs to: the active window, else the main window.
+QWidget* DialogOwner();
 
 // The default instance of a form class, keyed by its meta-object.
 Form* FindDefault(const QMetaObject* key);

@@ -1,5 +1,7 @@
 #include "platform/win/msgbox.h"
 
+#include "platform/win/form.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -133,7 +135,7 @@ namespace testing {
 std::unique_ptr<QMessageBox> MessageDialog(const QString& prompt, int buttons, const QString& title)
 {
     auto box = std::make_unique<QMessageBox>(iconOf(buttons), titleOr(title), prompt, QMessageBox::NoButton,
-                                             QApplication::activeWindow());
+                                             DialogOwner());
     // A prompt may carry outside text (an address from the update list, a path, a name from a
     // file): shown as it stands, as the system's own box does, never read as markup.
     box->setTextFormat(Qt::PlainText);
@@ -145,7 +147,7 @@ std::unique_ptr<QMessageBox> MessageDialog(const QString& prompt, int buttons, c
 
 std::unique_ptr<QInputDialog> InputDialog(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    auto box = std::make_unique<QInputDialog>(QApplication::activeWindow());
+    auto box = std::make_unique<QInputDialog>(DialogOwner());
     box->setWindowTitle(titleOr(title));
     box->setLabelText(prompt);
     box->setInputMode(QInputDialog::TextInput);

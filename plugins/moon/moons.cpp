@@ -4,6 +4,7 @@
 #include "plugins/moon/moonphase.h"
 
 #include "core/window_look.h"
+#include "platform/gdi/canvas.h"
 #include "platform/gdi/types.h"
 
 #include <QImage>
@@ -39,6 +40,8 @@ Moons::Moons()
     ThePhase.SetPicture(FullMoon());
 
     Command2.Move(3015, 495, 165, 195);
+    // So small a button holds its "?" whole only in the smallest of the fonts.
+    Command2.setFont(gdi::MakeFont(QStringLiteral("Small Fonts"), 5.25));
     Command2.OnClick = [this] { Command2_Click(); };
 
     Shape1.SetKind(4);

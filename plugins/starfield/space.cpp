@@ -4,7 +4,9 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/textfile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace starfield {
 namespace {
@@ -87,11 +89,20 @@ void DrawStars(gdi::Canvas& canvas, const Stars& stars, const ViewAngles& angles
             canvas.Print(QLatin1String(axis.letter));
         }
     }
+    // A name that would cover one printed before is left out: a thousand names piled on each
+    // other near the middle read as none.
+    std::vector<QRectF> printed;
     for (int i = 0; i < kStarCount; ++i) {
         const QPointF p = turn(stars.StarX[i], stars.StarY[i], stars.StarZ[i]);
         canvas.PSet(float(p.x()), float(p.y()), layers.greys ? stars.StarColor[i].toInt() : kWhite);
-        if (layers.names)
-            canvas.Print(stars.StarName[i]);
+        if (layers.names && !stars.StarName[i].trimmed().isEmpty()) {
+            const QString& name = stars.StarName[i];
+            const QRectF box = QRectF(p.x(), p.y(), canvas.TextWidth(name), canvas.TextHeight(name)).normalized();
+            if (std::none_of(printed.begin(), printed.end(), [&](const QRectF& r) { return r.intersects(box); })) {
+                printed.push_back(box);
+                canvas.Print(name);
+            }
+        }
     }
 }
 

@@ -108,6 +108,32 @@ TEST_F(RegionOptions, TheLastRegionUnderTheClickIsOfferedAndTakesTheNewCode)
     EXPECT_TRUE(SoundCommands(Sent()).contains("OPEN " + Sound("\\music\\lonewolf_1.wav") + " ALIAS obj_m1"));
 }
 
+// A new code paints its region at once: land that becomes deep sea shows the sea's colour without
+// waiting for the next repaint; a box that changes nothing repaints nothing.
+TEST_F(RegionOptions, ANewCodeRepaintsTheMapAtOnce)
+{
+    Form3& map = Loaded();
+    AddRegionWithHandle("ЕВРОАЗИЯ", Corners(100, 100, 200, 200));
+    const struct {
+        const char* answer;
+        bool repainted;
+        gdi::COLORREF inside;
+    } rows[] = {
+        {"ЕВРОАЗИЯ", false, 0},  // the same code
+        {"", false, 0},          // cancelled
+        {"OKEAN&1&N", true, gdi::RGB(80, 158, 254)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.answer);
+        Mark(map);
+        win::testing::QueueAnswer(r.answer);
+        map.Picture1_MouseUp(2, 0, 150, 150);
+        EXPECT_EQ(Repainted(map), r.repainted);
+        if (r.repainted)
+            EXPECT_EQ(testsupport::PixelAt(map.Picture1.Canvas().Image(), 150, 150), r.inside);
+    }
+}
+
 TEST_F(RegionOptions, ACancelledBoxKeepsTheRegionsCodeAndPlaysItsSound)
 {
     Form3& map = Loaded();

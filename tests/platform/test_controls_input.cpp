@@ -1,6 +1,7 @@
 #include "platform/vb/error.h"
 #include "platform/win/application.h"
 #include "platform/win/controls/buttons.h"
+#include "platform/win/controls/combobox.h"
 #include "platform/win/controls/textbox.h"
 #include "platform/win/msgbox.h"
 #include "tests/support/events.h"
@@ -32,6 +33,36 @@ TEST(TextBox, ChangeComesOncePerNewTextTypedOrSet)
     TypeText(box.Editor(), "7");
     EXPECT_EQ(box.Text(), QString("1.05"));
     EXPECT_EQ(changes, 2);
+}
+
+// A text wider than its box shows from its start, the way a Windows box shows text set by code;
+// one that fits keeps the caret at its end, where typing goes on.
+TEST(TextBox, TextWiderThanTheBoxShowsFromItsStart)
+{
+    const struct {
+        const char* text;
+        int caret;  // -1: at the end
+    } rows[] = {
+        {"1.0", -1},
+        {"0.07349999", 0},
+        {"/home/user/Desktop/moi_skript.vscr", 0},
+    };
+    win::TextBox box;
+    box.Move(0, 0, 465, 225);  // the star views' angle boxes
+    win::ComboBox combo;
+    combo.SetStyle(0);
+    combo.Move(0, 0, 1785, 315);  // the ticker page's script box
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        box.SetText(r.text);
+        auto* line = qobject_cast<QLineEdit*>(box.Editor());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->cursorPosition(), r.caret < 0 ? line->text().size() : r.caret);
+        combo.SetText(r.text);
+        ASSERT_NE(combo.lineEdit(), nullptr);
+        if (QString(r.text).size() > 20)
+            EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
+    }
 }
 
 TEST(TextBox, MultiLineTextHasCrLfLines)

@@ -274,3 +274,28 @@ TEST_F(FormTest, AFailedLoadReachesTheCallerAndLeavesTheFormLoaded)
 }
 
 #include "test_form.moc"
+
+// A window that its code did not place opens in the free area, clear of the main window's other
+// windows where the area leaves room for it.
+TEST(FreePlace, TheMiddleElseACornerOrBesideAnotherWindowWhereItCoversNone)
+{
+    const QRect area(110, 75, 940, 940);
+    const QSize page(291, 318);
+    const struct {
+        const char* name;
+        QList<QRect> others;
+        QPoint place;
+    } cases[] = {
+        {"nothing else shown: the middle", {}, QPoint(434, 385)},
+        {"the middle taken: the first free corner", {QRect(404, 329, 472, 365)}, QPoint(110, 75)},
+        {"corners taken too: beside another window",
+         {QRect(350, 300, 400, 400), QRect(110, 75, 300, 300), QRect(750, 75, 300, 300), QRect(110, 700, 300, 315),
+          QRect(750, 700, 300, 315)},
+         QPoint(750, 375)},
+        {"no room anywhere: the middle", {QRect(110, 75, 940, 940)}, QPoint(434, 385)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(win::FreePlace(area, page, c.others), c.place);
+    }
+}

@@ -354,3 +354,39 @@ TEST(SkinControls, FrameLiesOverControlsThatOverlapTheEdges)
     EXPECT_EQ(f.window->childAt(100, 376), f.bottom);
     EXPECT_EQ(f.window->childAt(100, 100), picture);
 }
+
+namespace {
+
+// Counts the paint events of a widget and the area they cover.
+struct PaintWatch : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+}  // namespace
+
+// The caption bar of a window hosted in another shows the host's activation: when that changes,
+// the whole bar is painted again, not only a part that a closed window uncovers.
+TEST(JSCaption, AHostedWindowsCaptionIsPaintedWholeWhenTheHostsActivationChanges)
+{
+    Window host;
+    host.resize(800, 600);
+    Framed hosted(&host, {300, 200});
+    host.show();
+    QApplication::processEvents();
+    PaintWatch watch;
+    hosted.caption->installEventFilter(&watch);
+    for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        SCOPED_TRACE(type);
+        watch.painted = QRegion();
+        QEvent change(type);
+        QApplication::sendEvent(&host, &change);  // as Qt tells every widget of the window
+        QApplication::processEvents();
+        EXPECT_EQ(watch.painted.boundingRect(), hosted.caption->rect());
+    }
+}

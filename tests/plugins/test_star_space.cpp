@@ -170,6 +170,30 @@ TEST(DrawStars, NamesAreWrittenAtTheirStarsOnlyWhenAsked)
     EXPECT_GT(whiteRightOfStar(), 5);
 }
 
+// Names piled on each other read as none: one that would cover a name written before is left
+// out, one clear of the others is written.
+TEST(DrawStars, ANameThatWouldCoverOneWrittenBeforeIsLeftOut)
+{
+    Stars stars = OneStar(40000, -20000, 0);
+    stars.StarX[8] = 41000;  // a few pixels right of Вега, its name over Вега's
+    stars.StarY[8] = -20500;
+    stars.StarName[8] = QStringLiteral("Денеб");
+    stars.StarX[9] = -40000;
+    stars.StarY[9] = 20000;
+    stars.StarName[9] = QStringLiteral("Сириус");
+    View named, unnamed;
+    DrawStars(named.canvas, stars, ViewAngles{}, Layers{false, true, true});
+    stars.StarName[8].clear();
+    DrawStars(unnamed.canvas, stars, ViewAngles{}, Layers{false, true, true});
+    EXPECT_EQ(named.canvas.Image(), unnamed.canvas.Image());
+    int sirius = 0;
+    const QPointF at = named.canvas.ToPixels(-40000, 20000);
+    for (int x = int(at.x()) + 1; x < int(at.x()) + 40; ++x)
+        for (int y = int(at.y()); y < int(at.y()) + 14; ++y)
+            sirius += named.canvas.Image().pixel(x, y) == 0xFFFFFFFF;
+    EXPECT_GT(sirius, 5);
+}
+
 TEST(TurnButtons, AddOneAndWrapTo1At360)
 {
     struct Case {

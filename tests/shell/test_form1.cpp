@@ -245,7 +245,8 @@ TEST_F(MainWindowTest, KeyopenShowsTheMapChooserAsATopLevelWindow)
     Form6& chooser = win::DefaultInstance<Form6>();
     EXPECT_TRUE(chooser.isWindow());
     EXPECT_TRUE(chooser.isVisible());
-    EXPECT_EQ(chooser.parentWidget(), nullptr);
+    // A window of its own, owned by the main window so that it stays above it.
+    EXPECT_EQ(chooser.parentWidget(), &Main());
 }
 
 TEST_F(MainWindowTest, WordsAreComparedExactlyAndUnknownOnesDoNothing)

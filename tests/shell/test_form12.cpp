@@ -217,6 +217,24 @@ TEST(WebCamPlace, RightOfTheMapWhereThereIsRoomNeverOverTheControlPanel)
     }
 }
 
+// The side panel at the right of the host area bounds the room as the area's edge does.
+TEST(WebCamPlace, NeverOverTheSidePanel)
+{
+    const QRect panel(6, 2, 100, 343), side(800, 5, 202, 409);
+    const struct {
+        const char* name;
+        QSize viewer;
+        QPoint place;
+    } cases[] = {
+        {"pushed back left of the side panel", QSize(213, 260), QPoint(582, 2)},
+        {"a wide picture ends at the side panel", QSize(600, 400), QPoint(195, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WebCamPlace(QRect(0, 0, 1008, 661), QRect(103, 2, 690, 600), panel, c.viewer, side), c.place);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -186,3 +186,63 @@ TEST_F(WindowTexts, TheChoosersCaptionsFitBesideItsScrollBar)
         }
     EXPECT_GT(ink, 100);  // the captions were printed
 }
+
+namespace {
+
+// The part of a tab that the tab to its right leaves uncovered when that one is in front.
+QRect Uncovered(const QWidget& tab, const QWidget* next)
+{
+    QRect r = tab.geometry();
+    if (next)
+        r.setRight(next->geometry().left() - 1);
+    return r;
+}
+
+}  // namespace
+
+// Each tab's caption and picture stand whole in the part of the tab that no other tab covers,
+// without touching each other, whichever tab is in front.
+TEST_F(WindowTexts, TheSidePanelsTabCaptionsStandInsideTheirOwnTabs)
+{
+    testsupport::CurrentDirectory here(program.path());
+    ConnectMapChooser();
+    Form6& chooser = win::DefaultInstance<Form6>();
+    chooser.Show();
+    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    UserControl1& strip = win::DefaultInstance<Form10>().UserControl11;
+    const struct {
+        const QWidget* shape;
+        const win::Label* label;
+        const QWidget* picture;
+        const QWidget* next;
+    } tabs[] = {{&strip.Shape1, &strip.Label6, &strip.Image1, &strip.Shape4},
+                {&strip.Shape4, &strip.Label7, &strip.Image2, &strip.Shape5},
+                {&strip.Shape5, &strip.Label1, &strip.Image3, nullptr}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.label->Caption().toStdString());
+        const QRect room = Uncovered(*t.shape, t.next).adjusted(1, 1, -1, 0);
+        const QRect ink = QFontMetrics(t.label->font()).boundingRect(t.label->Caption()).translated(
+            t.label->pos() + QPoint(0, QFontMetrics(t.label->font()).ascent()));
+        EXPECT_TRUE(room.contains(ink.united(t.picture->geometry())))
+            << "caption ink " << ink.left() << ".." << ink.right() << ", picture " << t.picture->geometry().left()
+            << ", room " << room.left() << ".." << room.right();
+        EXPECT_FALSE(t.picture->geometry().intersects(ink));
+    }
+}
+
+// The weather page's date line stands below the table's last whole row.
+TEST_F(WindowTexts, TheWeatherDateLineCoversNoRowOfTheTable)
+{
+    testsupport::CurrentDirectory here(program.path());
+    ConnectMapChooser();
+    Form6& chooser = win::DefaultInstance<Form6>();
+    chooser.Show();
+    chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
+    Form10& panel = win::DefaultInstance<Form10>();
+    panel.UserControl11.Label7_Click();
+    ASSERT_GT(panel.ListView1.ListCount(), 10);
+    EXPECT_GT(panel.Label6.y(), panel.ListView1.geometry().bottom());
+    const int row = panel.ListView1.sizeHintForRow(0);
+    const int rowsRoom = panel.ListView1.viewport()->height();
+    EXPECT_EQ(rowsRoom % row, 0) << "a row of the table is cut: " << rowsRoom << " for rows of " << row;
+}

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,23 @@ inline const QWidget& FormOf(const QWidget& w)
     return *top;
 }
 
+// The room for the caption of a check or option button in the graphical style, which draws it as
+// a button face; nullptr for any other control.
+inline std::optional<QRect> GraphicalRoom(QWidget* w)
+{
+    const auto inside = [](const QRect& rect, const gdi::Picture& picture) {
+        QRect room = rect.adjusted(3, 3, -3, -3);
+        if (!picture.IsEmpty())
+            room.setTop(room.top() + picture.Height());
+        return room;
+    };
+    if (auto* c = qobject_cast<win::CheckBox*>(w); c && c->Style() == win::vbButtonGraphical)
+        return inside(c->rect(), c->Picture());
+    if (auto* o = qobject_cast<win::OptionButton*>(w); o && o->Style() == win::vbButtonGraphical)
+        return inside(o->rect(), o->Picture());
+    return std::nullopt;
+}
+
 // The controls of one window, those of the windows it hosts left to their own walk. A control
 // hidden itself is left out; one on a page that is not shown now is checked as well.
 inline void CheckWidgets(Report& report, QWidget& form)
@@ -81,6 +99,9 @@ inline void CheckWidgets(Report& report, QWidget& form)
         if (auto* b = qobject_cast<win::CommandButton*>(w)) {
             if (b->icon().isNull())
                 Check(report, where, b->font(), b->CaptionRect(), win::CommandButton::kCaptionFlags, b->text());
+        } else if (const std::optional<QRect> g = GraphicalRoom(w)) {
+            // A button face: the caption wraps under the picture inside the bevel.
+            Check(report, where, w->font(), *g, int(Qt::TextWordWrap), static_cast<QAbstractButton*>(w)->text());
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* a = static_cast<QAbstractButton*>(w);
             report.checked << a->text();

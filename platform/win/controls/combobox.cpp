@@ -5,6 +5,7 @@
 #include "platform/win/controls/listbox.h"
 
 #include <QLineEdit>
+#include <QStyle>
 
 namespace win {
 
@@ -150,6 +151,8 @@ void ComboBox::SetText(const QString& text)
         setCurrentIndex(match);
         setEditText(text);
     });
+    if (lineEdit())
+        ShowTextFromStart(*lineEdit(), width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (text != before)
         RaiseEvent(OnChange);
 }

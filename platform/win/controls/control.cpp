@@ -4,6 +4,7 @@
 #include "platform/win/controls/colors.h"
 
 #include <QCursor>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 
@@ -71,4 +72,11 @@ void ApplyColors(QWidget* widget, qint32 back, qint32 fore, bool fill)
 }
 
 }  // namespace detail
+void ShowTextFromStart(QLineEdit& edit, int boxWidth)
+{
+    constexpr int kMargins = 6;  // the box's frame and the line's own margins
+    if (edit.fontMetrics().horizontalAdvance(edit.text()) > boxWidth - kMargins)
+        edit.setCursorPosition(0);
+}
+
 }  // namespace win

@@ -15,6 +15,8 @@
 
 #include <QWidget>
 #include <optional>
+
+class QLineEdit;
 #include <utility>
 
 namespace win {
@@ -169,5 +171,10 @@ private:
     qint32 fore_ = 0;
     bool fillBackground_ = false;
 };
+
+// Text set by code that is wider than its box shows from its start, as in a Windows text box,
+// rather than its end (a fragment of a path or a number); text that fits keeps the caret at its
+// end. boxWidth: the width of the control that holds the line.
+void ShowTextFromStart(QLineEdit& edit, int boxWidth);
 
 }  // namespace win

@@ -82,7 +82,13 @@ void Label::fit()
     int width = 0;
     for (const QString& line : lines)
         width = std::max(width, fm.horizontalAdvance(WithoutMnemonics(line)));
-    resize(width, fm.height() * int(lines.size()));
+    // One line is a line high, as in GDI; more are as high as the painter lays them out, which
+    // may be a fraction of a pixel more for each.
+    int height = fm.height();
+    if (lines.size() > 1)
+        height = std::max(fm.height() * int(lines.size()),
+                          fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), textFlags(), shownText()).height());
+    resize(width, height);
 }
 
 void Label::changeEvent(QEvent* event)

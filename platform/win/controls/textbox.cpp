@@ -58,6 +58,7 @@ void TextBox::SetText(const QString& text)
 {
     if (line_) {
         line_->setText(text);
+        ShowTextFromStart(*line_, width());
         return;
     }
     QString plain = text;
