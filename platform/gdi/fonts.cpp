@@ -1,9 +1,6 @@
 #include "platform/gdi/fonts.h"
 
-#include "platform/gdi/canvas.h"
-
 #include <QFont>
-#include <QFontMetrics>
 #include <QString>
 
 namespace gdi {
@@ -44,16 +41,5 @@ std::span<const FontStandIn> FontStandIns()
     (void)kSubstituted;
     return kStandIns;
 }
-
-// The font database and its fallback lists are shared by every thread and guarded by Qt. The font
-// is made here, so that its substitutions are in place before the thread looks anything up.
-FontWarmUp::FontWarmUp()
-    : thread_([font = MakeFont(QStringLiteral("MS Sans Serif"), 8.25)] {
-          (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Карта Мира"));
-      })
-{
-}
-
-FontWarmUp::~FontWarmUp() { thread_.join(); }
 
 }  // namespace gdi

@@ -5,7 +5,6 @@
 // wider face would cut captions. The table is given to Qt's font substitutions when the platform
 // library is loaded, so every QFont of a Windows name, made anywhere, finds its stand-in.
 #include <span>
-#include <thread>
 
 namespace gdi {
 
@@ -15,21 +14,5 @@ struct FontStandIn {
 };
 
 std::span<const FontStandIn> FontStandIns();
-
-// The first text measured fills the font database (every installed face and the fallbacks of a
-// family), some milliseconds that start-up would spend before its first window shows. While one
-// of these lives, a thread of its own measures a caption in the windows' default font, so that
-// the start-up finds that work done or under way; it is joined when the object goes. Make it
-// after the application object.
-class FontWarmUp {
-public:
-    FontWarmUp();
-    ~FontWarmUp();
-    FontWarmUp(const FontWarmUp&) = delete;
-    FontWarmUp& operator=(const FontWarmUp&) = delete;
-
-private:
-    std::thread thread_;
-};
 
 }  // namespace gdi
