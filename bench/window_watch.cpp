@@ -4,8 +4,9 @@
 //
 //   window_watch --title T [--open X,Y] [--settle MS] [--timeout MS] -- program [args...]
 //
-// Prints one line: "mapped_ms=<ms> [opened_ms=<ms>] peak_kb=<VmHWM>". Exit status 0 when every
-// window came, 2 on a time-out or a program that ended early.
+// Prints one line: "mapped_ms=<ms> libraries=<shared libraries mapped then> [opened_ms=<ms>]
+// peak_kb=<VmHWM>". Exit status 0 when every window came, 2 on a time-out or a program that ended
+// early.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +104,24 @@ std::optional<Window> WaitMapped(Display* dpy, const std::string& title, Window 
         poll(&p, 1, 20);
     }
     return std::nullopt;
+}
+
+// The shared libraries the process has mapped.
+int Libraries(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> files;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const std::string file = line.substr(slash);
+        const auto name = file.rfind('/');
+        if (file.find(".so", name) != std::string::npos || file.find(".dll", name) != std::string::npos)
+            files.insert(file);
+    }
+    return static_cast<int>(files.size());
 }
 
 long PeakKb(pid_t pid)
@@ -203,7 +223,7 @@ int main(int argc, char** argv)
         End(pid);
         return 2;
     }
-    std::printf("mapped_ms=%.1f", MsSince(t0));
+    std::printf("mapped_ms=%.1f libraries=%d", MsSince(t0), Libraries(pid));
     if (open) {
         // Let the window take its first paint and input before the double click.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
