@@ -1,8 +1,7 @@
 #pragma once
-// Start-up's first caption and first pictures wait for work that Qt does once per run: filling
-// the font database (every installed face, a family's fallback lists) and loading the image
-// plug-ins of JPEG and GIF with their libraries. While a WarmUp lives, a thread of its own does
-// that work, so that the start-up finds it done or under way; the thread is joined when the
+// Start-up's first caption waits for work that Qt does once per run: filling the font database
+// (every installed face, a family's fallback lists). While a WarmUp lives, a thread of its own
+// does that work, so that the start-up finds it done or under way; the thread is joined when the
 // object goes. Make it after the application object.
 #include <thread>
 

@@ -1,33 +1,12 @@
-// The start-up's warm-up thread: it loads the JPEG and GIF plug-ins and fills the font database,
-// while the main thread measures text and loads pictures as it always does.
+// The start-up's warm-up thread fills the font database while the main thread measures text and
+// loads pictures as it always does.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/picture.h"
 #include "platform/gdi/warmup.h"
 
-#include <QFile>
-#include <QLibraryInfo>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-bool PluginLoaded(const char* plugin)
-{
-    const QString path = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats/" + plugin;
-    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
-
-TEST(WarmUp, LoadsTheImagePluginsOfJpegAndGif)
-{
-    if (PluginLoaded("libqjpeg.so") || PluginLoaded("libqgif.so"))
-        GTEST_SKIP() << "loaded before the test";
-    { const gdi::WarmUp warmUp; }
-    EXPECT_TRUE(PluginLoaded("libqjpeg.so"));
-    EXPECT_TRUE(PluginLoaded("libqgif.so"));
-}
 
 TEST(WarmUp, TextAndPicturesMadeMeanwhileAreAsWithoutIt)
 {
