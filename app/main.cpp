@@ -1,3 +1,4 @@
+#include "platform/gdi/warmup.h"
 #include "platform/win/application.h"
 #include "platform/win/form.h"
 #include "shell/form1.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     win::Application app(argc, argv);
     // A message box without a title of its own shows the program's name.
     QCoreApplication::setApplicationName(QStringLiteral("Велмира"));
+    const gdi::WarmUp warmUp;
     ConnectMapChooser();
     if (!win::RunGuarded([] { win::DefaultInstance<Form6>().Show(); }))
         return 1;

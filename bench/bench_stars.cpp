@@ -59,6 +59,7 @@ BENCHMARK(ReadStarFile)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // the names' font needs a GUI application
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -57,6 +57,8 @@ QString ShownZoneText(const QString& zoneText)
 
 bool ZoneTable::Build(const QString& file, const std::function<void(int)>& progress)
 {
+    // Some 17,000 keys of one file: looked at once, not once a key.
+    const ini::ReadRun run;
     Release();
     for (int k = 0; k < kZoneCount; ++k) {
         const QString entry = ReadINI(QStringLiteral("MAIN"), QString::number(k), QString(), file);

@@ -6,6 +6,7 @@
 #include "platform/vb/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -33,6 +34,27 @@ bool HasTransparentPixel(const QImage& image)
                 return true;
     }
     return false;
+}
+
+// The kind by the file's first bytes, as the readers of these kinds know them; empty for any
+// other file. Asking the image library instead would load every image plug-in it has.
+QByteArray PictureKind(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray head = file.read(6);
+    if (head.startsWith("BM"))
+        return "bmp";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return "gif";
+    if (head.startsWith("\xFF\xD8"))
+        return "jpeg";
+    if (head.startsWith(QByteArray("\0\0\1\0", 4)))
+        return "ico";
+    if (head.startsWith(QByteArray("\0\0\2\0", 4)))
+        return "cur";
+    return QByteArray();
 }
 
 }  // namespace
@@ -68,13 +90,12 @@ Picture LoadPicture(const QString& windowsPath)
     QFileInfo info(path);
     if (!info.isFile())
         vb::RaiseForPath(53, path);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
     // The kinds a picture box takes; anything else, whatever its name, is no picture.
-    static const QList<QByteArray> kinds = {"bmp", "gif", "jpeg", "jpg", "ico", "cur"};
-    const QByteArray format = reader.format().toLower();
-    if (!kinds.contains(format))
+    const QByteArray format = PictureKind(path);
+    if (format.isEmpty())
         vb::RaiseForPath(481, path);
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
         vb::RaiseForPath(481, path);

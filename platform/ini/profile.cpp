@@ -187,6 +187,7 @@ struct Cache {
     QString file;
     Stamp stamp;
     Index index;
+    quint64 lookedAtInRun = 0;  // the run in which the stamp was last compared; 0: none
 };
 
 Cache& cache()
@@ -195,19 +196,37 @@ Cache& cache()
     return c;
 }
 
+struct Runs {
+    int depth = 0;
+    quint64 current = 0;  // the open run, counted from 1
+};
+
+Runs& runs()
+{
+    static Runs r;
+    return r;
+}
+
 // The file's index; none when it cannot be read.
 const Index* IndexOf(const QString& file)
 {
     Cache& c = cache();
-    const auto stamp = StampOf(file);
-    if (stamp && c.file == file && c.stamp == *stamp)
+    const Runs& r = runs();
+    const bool inRun = r.depth > 0;
+    if (inRun && c.lookedAtInRun == r.current && c.file == file)
         return &c.index;
+    const auto stamp = StampOf(file);
+    if (stamp && c.file == file && c.stamp == *stamp) {
+        c.lookedAtInRun = inRun ? r.current : 0;
+        return &c.index;
+    }
     const auto content = ReadFile(file);
     if (!content)
         return nullptr;
     c.file = file;
     c.stamp = stamp.value_or(Stamp{});
     c.index = BuildIndex(SplitLines(*content));
+    c.lookedAtInRun = inRun ? r.current : 0;
     if (!stamp)
         c.file.clear();
     return &c.index;
@@ -231,6 +250,15 @@ bool ReadsBack(const QString& text, const QString& section, const QString& key, 
 }
 
 }  // namespace
+
+ReadRun::ReadRun()
+{
+    Runs& r = runs();
+    if (r.depth++ == 0)
+        ++r.current;
+}
+
+ReadRun::~ReadRun() { --runs().depth; }
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 int size, const QString& file)

@@ -19,4 +19,17 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
 
+// A run of reads, for a caller that reads a file key by key (a table of thousands of points):
+// while one lives, a file is looked at (identity, size, times) at its first read only and then
+// read from its parsed copy. A read outside a run looks at the file every time, and a change by
+// another program during a run is seen by the first read after it. Runs may nest; a write of
+// this program is seen at once.
+class ReadRun {
+public:
+    ReadRun();
+    ~ReadRun();
+    ReadRun(const ReadRun&) = delete;
+    ReadRun& operator=(const ReadRun&) = delete;
+};
+
 }  // namespace ini

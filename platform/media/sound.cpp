@@ -1,21 +1,17 @@
-#include "platform/media/sound.h"
+#include "platform/media/sound_library.h"
 
 #include "platform/media/mci.h"
 
-#include <QCoreApplication>
-
-#ifdef ATLAS_HAVE_MULTIMEDIA
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QUrl>
-#endif
 
 namespace media::detail {
 
-#ifdef ATLAS_HAVE_MULTIMEDIA
 namespace {
 
 // WAV files: QSoundEffect decodes off the GUI thread; a PLAY sent while it loads starts the
@@ -76,23 +72,22 @@ private:
 };
 
 }  // namespace
-#endif
 
-std::unique_ptr<Sound> MakeSound(const QString& file, DeviceType type, vb::Long& error)
+Sound* NewSound(const QString& file, DeviceType type, vb::Long& error)
 {
     error = MCIERR_HARDWARE;
-#ifdef ATLAS_HAVE_MULTIMEDIA
     if (!QCoreApplication::instance() || QMediaDevices::audioOutputs().isEmpty())
         return nullptr;
     error = 0;
     if (type == DeviceType::WaveAudio)
-        return std::make_unique<WaveSound>(file);
-    return std::make_unique<StreamSound>(file);
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(type);
-    return nullptr;
-#endif
+        return new WaveSound(file);
+    return new StreamSound(file);
 }
 
 }  // namespace media::detail
+
+extern "C" __attribute__((visibility("default"))) media::detail::Sound*
+atlas_new_sound(const QString& file, media::detail::DeviceType type, vb::Long& error)
+{
+    return media::detail::NewSound(file, type, error);
+}

@@ -1,4 +1,4 @@
-#include "platform/net/http.h"
+#include "platform/net/http_library.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -13,8 +13,6 @@
 namespace net {
 
 namespace {
-
-Timeouts timeouts;
 
 struct Transfer {
     using Clock = std::chrono::steady_clock;
@@ -133,11 +131,7 @@ CURLcode Perform(CURL* h)
 
 }  // namespace
 
-Timeouts CurrentTimeouts() { return timeouts; }
-void SetTimeouts(const Timeouts& t) { timeouts = t; }
-void ResetTimeouts() { timeouts = Timeouts{}; }
-
-Response Get(const Request& request)
+Response Perform(const Request& request, const Timeouts& timeouts)
 {
     EnsureGlobalInit();
     Transfer t;
@@ -194,3 +188,10 @@ Response Get(const Request& request)
 }
 
 }  // namespace net
+
+extern "C" __attribute__((visibility("default"))) void atlas_http_perform(const net::Request& request,
+                                                                          const net::Timeouts& timeouts,
+                                                                          net::Response& response)
+{
+    response = net::Perform(request, timeouts);
+}

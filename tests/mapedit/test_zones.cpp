@@ -3,6 +3,7 @@
 #include "tests/mapedit/zone_fixture.h"
 #include "tests/support/program_folder.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -127,4 +128,19 @@ TEST_F(ZoneTableTest, ARebuildReleasesTheRegionsOfTheOldOne)
     if (old != now)
         EXPECT_EQ(gdi::PtInRegion(old, 405, 260), 0);
     EXPECT_NE(gdi::PtInRegion(table.Zone(3).ZonaRgn, 405, 260), 0);
+}
+
+// The table is read in one run of reads; a 1.txt that another program replaced between two
+// builds is read anew by the second.
+TEST_F(ZoneTableTest, ABuildAfterAnotherProgramChangedTheFileReadsTheNewFile)
+{
+    const QString file = Write(ZoneFileLines(SampleZones()));
+    ASSERT_TRUE(table.Build(file));
+    EXPECT_EQ(table.Find(0, 0), "3");
+    QMap<int, mapedit::testing::ZoneSpec> moved = SampleZones();
+    moved[3].text = "4";
+    ASSERT_TRUE(folder.WriteLines("new.txt", ZoneFileLines(moved)));
+    ASSERT_EQ(QProcess::execute("cp", {folder.FilePath("new.txt"), file}), 0);
+    ASSERT_TRUE(table.Build(file));
+    EXPECT_EQ(table.Find(0, 0), "4");
 }

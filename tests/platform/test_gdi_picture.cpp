@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <dlfcn.h>
 
 using namespace gdi;
 
@@ -175,4 +177,26 @@ TEST(GdiPicture, HandleSelectsIntoAMemoryContext)
     EXPECT_EQ(GetPixel(dc, 1, 1), RGB(9, 8, 7));
     SelectObject(dc, old);
     DeleteDC(dc);
+}
+
+// Telling a JPEG or a GIF from its first bytes is ours: asking the image library which kind a file
+// is would load each of its plug-ins (WebP, TIFF, MNG with their libraries) at every start.
+TEST(GdiPicture, APictureLoadsOnlyTheImagePluginOfItsKind)
+{
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats/";
+    auto loaded = [&](const char* plugin) {
+        void* handle = dlopen(QFile::encodeName(plugins + plugin).constData(), RTLD_NOW | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    };
+    const std::vector<const char*> others = {"libqwebp.so", "libqtiff.so", "libqmng.so"};
+    for (const char* other : others)
+        if (!QFile::exists(plugins + other) || loaded(other))
+            GTEST_SKIP() << other << " is not installed or already loaded";
+    EXPECT_FALSE(LoadPicture(QStringLiteral(ATLAS_SOURCE_DIR "/data/Pictures/chooser.jpg")).IsEmpty());
+    EXPECT_FALSE(LoadPicture(QStringLiteral(ATLAS_SOURCE_DIR "/data/Pictures/frame.gif")).IsEmpty());
+    EXPECT_TRUE(loaded("libqjpeg.so"));
+    for (const char* other : others)
+        EXPECT_FALSE(loaded(other)) << other;
 }

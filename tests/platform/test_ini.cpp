@@ -191,3 +191,44 @@ TEST_F(Ini, ThousandsOfKeysReadOneByOneStayFast)
     for (int i = 0; i < 20000; ++i)
         ASSERT_EQ(Get("0", "x" + QString::number(i)), QString::number(i * 7));
 }
+
+TEST_F(Ini, ARunOfReadsTakesTheFileAsItWasAtItsFirstReadAndTheNextReadSeesAChange)
+{
+    const QString other = dir_.filePath("other.ini");
+    testsupport::WriteFile(other, "[B]\r\nk=b\r\n");
+    Put("[A]\r\nk=1\r\n");
+    {
+        const ini::ReadRun run;
+        EXPECT_EQ(Get("A", "k"), "1");
+        Put("[A]\r\nk=2\r\n");  // another program's change, same size
+        EXPECT_EQ(Get("A", "k"), "1");
+        // Another file read in the run, then this one again: each is its own.
+        EXPECT_EQ(ini::GetPrivateProfileString("B", "k", "", 100, other), "b");
+        EXPECT_EQ(Get("A", "k"), "2");
+        // This program's own write is seen at once.
+        ASSERT_TRUE(Write("A", "k", "3"));
+        EXPECT_EQ(Get("A", "k"), "3");
+        Put("[A]\r\nk=4\r\n");
+        {
+            const ini::ReadRun nested;
+            EXPECT_EQ(Get("A", "k"), "3");
+        }
+        EXPECT_EQ(Get("A", "k"), "3");
+    }
+    EXPECT_EQ(Get("A", "k"), "4");
+    // A new run looks at the file again.
+    Put("[A]\r\nk=5\r\n");
+    const ini::ReadRun next;
+    EXPECT_EQ(Get("A", "k"), "5");
+    ASSERT_TRUE(QFile::remove(File()));
+    EXPECT_EQ(Get("A", "k"), "5");
+}
+
+TEST_F(Ini, AFileRemovedBeforeARunReadsAsMissingThroughoutIt)
+{
+    const ini::ReadRun run;
+    EXPECT_EQ(Get("A", "k", 100, "none"), "none");
+    Put("[A]\r\nk=1\r\n");
+    // Nothing was parsed for the missing file: it is looked at again.
+    EXPECT_EQ(Get("A", "k", 100, "none"), "1");
+}
