@@ -239,6 +239,18 @@ void warnNotSaved()
 
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// The map font's six keys, as both the save button and a whole new main.ini write them.
+template <class Put>
+void putMapFont(const Put& put)
+{
+    put("WORLD", "Size", vb::Str(int(OptFontSize)));
+    put("WORLD", "Name", OptFontName);
+    put("WORLD", "Bold", vb::CStr(OptFontBold));
+    put("WORLD", "Italic", vb::CStr(OptFontItalic));
+    put("WORLD", "Strikethru", vb::CStr(OptFontStrike));
+    put("WORLD", "Underline", vb::CStr(OptFontUnder));
+}
+
 // A save into a main.ini that is gone first writes a whole one: the delivered file with every
 // setting of the run in it, so that the next start reads them all. False when it cannot be made.
 bool completeMainIni()
@@ -262,12 +274,7 @@ bool completeMainIni()
     put("MAIN", "Script", OptScript);
     for (int i = 0; i < 9; ++i)
         put("UPROVLENIE", QStringLiteral("CH%1").arg(i), QString::number(OptCH[i]));
-    put("WORLD", "Size", vb::Str(int(OptFontSize)));
-    put("WORLD", "Name", OptFontName);
-    put("WORLD", "Bold", vb::CStr(OptFontBold));
-    put("WORLD", "Italic", vb::CStr(OptFontItalic));
-    put("WORLD", "Strikethru", vb::CStr(OptFontStrike));
-    put("WORLD", "Underline", vb::CStr(OptFontUnder));
+    putMapFont(put);
     put("WORLD", "W_T_COLOR", OptWTColor);
     put("WORLD", "W_B_COLOR", OptWBColor);
     put("WORLD", "W_S_COLOR", OptWSColor);
@@ -285,12 +292,7 @@ void SaveOptions()
     const auto put = [&](const QString& section, const QString& key, const QString& value) {
         written = PutINI(section, key, value, file) && written;
     };
-    put("WORLD", "Size", vb::Str(int(OptFontSize)));
-    put("WORLD", "Name", OptFontName);
-    put("WORLD", "Bold", vb::CStr(OptFontBold));
-    put("WORLD", "Italic", vb::CStr(OptFontItalic));
-    put("WORLD", "Strikethru", vb::CStr(OptFontStrike));
-    put("WORLD", "Underline", vb::CStr(OptFontUnder));
+    putMapFont(put);
     // An interval that is no number leaves the one in the file as it is.
     try {
         put("MAIN", "SpeedBStr", vb::Str(vb::CDbl(OptSpeedBStr)));
