@@ -59,16 +59,7 @@ QString FormatListGorLine(const GorodRec& g)
            + QString::number(g.GorRazmer) + sep + g.GorText7;
 }
 
-QString ListGorFieldFault(const QString& text)
-{
-    if (text.contains(QStringLiteral("##")))
-        return QStringLiteral("\"##\"");
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        return QStringLiteral("перевод строки");
-    if (const QString c = vb::FirstNotInCp1251(text); !c.isEmpty())
-        return QLatin1Char('"') + c + QLatin1Char('"');
-    return QString();
-}
+QString ListGorFieldFault(const QString& text) { return vb::LineFieldFault(text, QStringLiteral("##")); }
 
 std::vector<GorodRec> ReadListGor(const QString& Path)
 {

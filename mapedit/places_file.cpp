@@ -49,16 +49,7 @@ QList<PlaceRow> ReadPlaceList(const QString& path)
     return rows;
 }
 
-QString PlaceFieldFault(const QString& text)
-{
-    if (text.contains(QLatin1Char('/')))
-        return QStringLiteral("\"/\"");
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        return QStringLiteral("перевод строки");
-    if (const QString c = vb::FirstNotInCp1251(text); !c.isEmpty())
-        return QLatin1Char('"') + c + QLatin1Char('"');
-    return QString();
-}
+QString PlaceFieldFault(const QString& text) { return vb::LineFieldFault(text, QStringLiteral("/")); }
 
 void WritePlaceList(const QString& path, const QList<PlaceRow>& rows)
 {

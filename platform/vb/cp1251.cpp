@@ -82,4 +82,15 @@ QString FirstNotInCp1251(const QString& text)
     return QString();
 }
 
+QString LineFieldFault(const QString& text, const QString& separator)
+{
+    if (text.contains(separator))
+        return QLatin1Char('"') + separator + QLatin1Char('"');
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return QStringLiteral("перевод строки");
+    if (const QString c = FirstNotInCp1251(text); !c.isEmpty())
+        return QLatin1Char('"') + c + QLatin1Char('"');
+    return QString();
+}
+
 }  // namespace vb
