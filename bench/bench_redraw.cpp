@@ -5,7 +5,7 @@
 // pixel positions, aliased and antialiased. Last, the map window's repaint as the program runs
 // it (the toggles from the control panel's movie, the canvas shown on the screen), warm and as
 // the first repaint after the map is opened; one whole cloud animation of the side panel beside
-// 520 ordinary repaints.
+// its QPainter peer and 520 ordinary repaints.
 #include "core/form2.h"
 #include "core/form3.h"
 #include "core/modul1_karta.h"
@@ -24,6 +24,7 @@
 #include "platform/win/application.h"
 #include <QPainter>
 #include <QPolygon>
+#include <QWidget>
 
 namespace {
 
@@ -266,6 +267,54 @@ void BM_CloudAnimation(benchmark::State& state)
     state.counters["repaints"] = 520;
 }
 
+// The peer of the animation: the same 21 cloud pictures cross-faded as a Qt program would, a
+// widget of the map's size that paints the previous picture and the next one over it at the
+// step's opacity; each of the 520 frames is a repaint of the widget and a turn of the event loop.
+class CrossFadeView : public QWidget {
+public:
+    const QImage* from = nullptr;
+    const QImage* to = nullptr;
+    int alpha = 0;
+    int painted = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++painted;
+        QPainter p(this);
+        p.drawImage(0, 0, *from);
+        p.setOpacity(alpha / 255.0);
+        p.drawImage(0, 0, *to);
+    }
+};
+
+void BM_QPainterCrossFade(benchmark::State& state)
+{
+    ProgramMap();
+    std::vector<QImage> pictures;
+    for (int i = 0; i <= 20; ++i)
+        pictures.push_back(QImage(QStringLiteral(ATLAS_SOURCE_DIR "/data/Oblaka/%1.bmp").arg(i))
+                               .convertToFormat(QImage::Format_RGB32));
+    CrossFadeView view;
+    view.from = view.to = &pictures[0];
+    view.setAttribute(Qt::WA_OpaquePaintEvent);
+    view.resize(pictures[0].size());
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        for (size_t i = 1; i <= 20; ++i) {
+            view.from = &pictures[i - 1];
+            view.to = &pictures[i];
+            for (int alpha = 0; alpha <= 255; alpha += 10) {
+                view.alpha = alpha;
+                view.repaint();
+                win::DoEvents();
+            }
+        }
+    state.counters["repaints"] = 520;
+    state.counters["painted"] = double(view.painted) / double(state.iterations());
+}
+
 // For scale: 520 ordinary repaints of the map window at Zoom 1, each with its turn of the event
 // loop, as the animation gives them.
 void BM_MapWindowRepaints520(benchmark::State& state)
@@ -296,6 +345,7 @@ BENCHMARK(BM_QPainterRegionPass)
 BENCHMARK(BM_MapWindowRepaint)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowFirstRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterCrossFade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowRepaints520)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -158,6 +158,20 @@ inline void FillRow(quint32* row, int x0, int x1, quint32 color, int rop2)
         row[x] = Mix(rop2, color, row[x]);
 }
 
+// A source row made opaque: SRCCOPY, the blit of every cloud frame over the whole map.
+inline void CopyOpaque(quint32* d, const quint32* s, int w)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(int(kOpaque));
+    for (; i + 4 <= w; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), opaque));
+#endif
+    for (; i < w; ++i)
+        d[i] = s[i] | kOpaque;
+}
+
 }  // namespace
 
 void FillSpan(QImage& image, int y, int x0, int x1, quint32 color, int rop2)
@@ -349,7 +363,7 @@ void Blt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int
         const quint32* s = usesSource ? Row(*from, sy + j) + sx : nullptr;
         switch (code) {
         case 0xCC:
-            for (int i = 0; i < w; ++i) d[i] = s[i] | kOpaque;
+            CopyOpaque(d, s, w);
             break;
         case 0x88:
             for (int i = 0; i < w; ++i) d[i] = (s[i] & d[i]) | kOpaque;
