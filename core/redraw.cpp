@@ -2,6 +2,7 @@
 
 #include "core/labels.h"
 #include "core/modul1.h"
+#include "core/modul1_karta.h"
 #include "core/options.h"
 #include "core/region_code.h"
 #include "platform/com/object.h"
@@ -117,7 +118,7 @@ void PaintClouds(gdi::Canvas& c)
 {
     if (Zoom == 1 && OblShow && OblIndex != -1) {
         if (OblIndex >= 0 && OblIndex < static_cast<int>(MasOblPic.size()))
-            c.PaintPicture(MasOblPic[static_cast<size_t>(OblIndex)], 0, 0);
+            c.PaintPicture(CloudsOverMap(MasOblPic[static_cast<size_t>(OblIndex)], c.PixelWidth(), c.PixelHeight()), 0, 0);
     } else if (Zoom != 1 && OblShow) {
         OblShow = false;
     }
