@@ -55,7 +55,7 @@ gdi::Picture CloudsOverMap(const gdi::Picture& world, int width, int height)
     if ((x1 == -180 && y1 == 90 && x2 == 180 && y2 == -90) || world.IsEmpty() || width < 1 || height < 1)
         return world;
     // The cloud picture runs from 180° west to 180° east and from 90° north to 90° south.
-    const QImage& src = world.Image();
+    const QImage src = world.Pixels();
     const int w = src.width(), h = src.height();
     const std::vector<int> cols = Samples(width, w * (x1 + 180) / 360, w * (x2 + 180) / 360, w);
     const std::vector<int> rows = Samples(height, h * (90 - y1) / 180, h * (90 - y2) / 180, h);

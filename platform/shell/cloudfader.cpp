@@ -20,20 +20,21 @@ void CloudFader::ObnovitObl() {}
 
 void CloudFader::StartFade(const gdi::Picture& from, const gdi::Picture& to)
 {
-    previous_ = from;
-    current_ = to;
+    previous_ = from.Pixels();
+    // The animation starts from one picture twice.
+    current_ = to == from ? previous_ : to.Pixels();
 }
 
 void CloudFader::AddKadr(const gdi::Picture& picture)
 {
-    previous_ = current_;
-    current_ = picture;
+    previous_ = std::move(current_);
+    current_ = picture.Pixels();
 }
 
 QSize CloudFader::FrameSize() const
 {
-    if (!current_.IsEmpty())
-        return QSize(current_.Width(), current_.Height());
+    if (!current_.isNull())
+        return current_.size();
     return gdi::FindDC(dc_)->Image()->size();
 }
 
@@ -41,8 +42,8 @@ QSize CloudFader::FrameSize() const
 // least that large.
 void CloudFader::Blend(QImage& out, int width, int height, int a) const
 {
-    const QImage& to = current_.Image();
-    const QImage& from = previous_.Image();
+    const QImage& to = current_;
+    const QImage& from = previous_;
     const int shared = std::min(width, from.width());
     const qsizetype stride = out.bytesPerLine() / 4;
     quint32* const bits = reinterpret_cast<quint32*>(out.bits());
@@ -61,7 +62,7 @@ void CloudFader::Blend(QImage& out, int width, int height, int a) const
 
 gdi::HDC CloudFader::KadrDC(int Alpha)
 {
-    const QImage& to = current_.Image();
+    const QImage& to = current_;
     if (to.isNull())
         return dc_;
     // The frame is the bitmap selected into the context, so its size is the one of the last frame.
@@ -80,11 +81,11 @@ gdi::HDC CloudFader::KadrDC(int Alpha)
 int CloudFader::DrawKadr(gdi::HDC dest, int width, int height, int Alpha)
 {
     gdi::DeviceContext* dc = gdi::FindDC(dest);
-    if (current_.IsEmpty() || !dc || !dc->Image())
+    if (current_.isNull() || !dc || !dc->Image())
         return gdi::BitBlt(dest, 0, 0, width, height, KadrDC(Alpha), 0, 0, gdi::SRCCOPY);
     QImage& out = *dc->Image();
-    width = std::min({width, current_.Width(), out.width()});
-    height = std::min({height, current_.Height(), out.height()});
+    width = std::min({width, current_.width(), out.width()});
+    height = std::min({height, current_.height(), out.height()});
     if (width > 0 && height > 0)
         Blend(out, width, height, std::clamp(Alpha, 0, 255));
     return 1;

@@ -32,8 +32,10 @@ public:
 private:
     void Blend(QImage& out, int width, int height, int a) const;
 
-    gdi::Picture previous_;
-    gdi::Picture current_;
+    // The pictures' pixels, made here from pictures that hold palette indices and dropped with
+    // the next picture, so that an animation leaves its 21 pictures as small as they were.
+    QImage previous_;
+    QImage current_;
     gdi::HDC dc_ = 0;
     gdi::HBITMAP frame_ = 0;
     gdi::HBITMAP stock_ = 0;
