@@ -23,7 +23,9 @@
 #include <QApplication>
 #include "platform/win/application.h"
 #include <QPainter>
+#include <QFile>
 #include <QPolygon>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -348,9 +350,19 @@ BENCHMARK(BM_CloudAnimation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterCrossFade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowRepaints520)->Unit(benchmark::kMillisecond);
 
+// The offscreen screen of 1280 x 1024, the test desktop's: on the platform's default 800 x 800 the
+// side panel and the clock would lie over the map window, as they never do on a screen the
+// program supports, and Qt would show the map through that clip at several times the cost.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    const QString screen = config.filePath(QStringLiteral("screen.json"));
+    QFile file(screen);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                       "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.toLocal8Bit());
     win::Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
