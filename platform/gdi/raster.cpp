@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace gdi::detail {
 
@@ -133,12 +136,37 @@ quint32 Rop3(quint32 rop, quint32 pattern, quint32 src, quint32 dst)
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+// Eight pixels a store for the long spans of seas and continents, the last store overlapping.
+__attribute__((target("avx2"))) void FillWide(quint32* p, quint32* end, quint32 color)
+{
+    const __m256i eight = _mm256_set1_epi32(int(color));
+    for (; p + 8 < end; p += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), eight);
+}
+
+using FillFn = void (*)(quint32*, quint32*, quint32);
+FillFn PickWideFill()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? FillWide : nullptr;
+}
+const FillFn kWideFill = PickWideFill();
+#else
+constexpr void (*kWideFill)(quint32*, quint32*, quint32) = nullptr;
+#endif
+
 // Writes [x0, x1) of one row; the caller has clipped.
 inline void FillRow(quint32* row, int x0, int x1, quint32 color, int rop2)
 {
     if (rop2 == R2_COPYPEN) {
         quint32* p = row + x0;
         quint32* const end = row + x1;
+        if (end - p >= 16 && kWideFill) {
+            kWideFill(p, end, color);
+            return;
+        }
 #if defined(__SSE2__)
         // Four pixels a store, the last store overlapping the one before: map spans are short,
         // and a loop for the odd pixels would cost more than the pixels.

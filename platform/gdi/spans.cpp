@@ -44,6 +44,36 @@ inline Edge MakeEdge(const POINT& a, const POINT& b)
     return e;
 }
 
+// Edges up to these sizes walk their rows in 32.32 fixed point. The slope is taken at most
+// three units of 2^-32 below dx / dy, so the crossing of row k of the edge lies less than
+// 3k·2^-32 <= 3·dy·2^-32 below its exact position; the exact position is a whole number or at
+// least 1/dy below the next one, and 3·dy² < 2^32 keeps the rounded-up crossing exact.
+constexpr int kFixedRows = 32768;
+constexpr int kFixedWidth = 1 << 20;
+
+// Flips the crossings of rows k0 .. k0 + n − 1 of the edge from (x, row 0) that goes dx across
+// and dy down, into the grid rows from `row` on.
+inline void FlipFixed(std::uint64_t* row, int stride, int x, int dx, int dy, int k0, int n, int left, int limit)
+{
+    const std::int64_t slope = std::int64_t(std::floor(double(dx) * 4294967296.0 / dy)) - 1;
+    // The whole part of acc + 2^32 − 1 is the crossing rounded up.
+    std::int64_t acc = (std::int64_t(x) << 32) + slope * k0 + 0xFFFFFFFFll;
+    const unsigned width = unsigned(limit - left);
+    const int lo = std::min(x, x + dx), hi = std::max(x, x + dx);
+    if (lo >= left && hi < limit) {
+        for (int k = 0; k < n; ++k, row += stride, acc += slope) {
+            const unsigned col = unsigned(int(acc >> 32) - left);
+            row[col >> 6] ^= std::uint64_t(1) << (col & 63);
+        }
+        return;
+    }
+    for (int k = 0; k < n; ++k, row += stride, acc += slope) {
+        const unsigned col = unsigned(std::max(int(acc >> 32), left) - left);
+        if (col < width)
+            row[col >> 6] ^= std::uint64_t(1) << (col & 63);
+    }
+}
+
 }  // namespace
 
 void BuildEdges(const POINT* points, int count, std::vector<Edge>& edges, int& used, int& ymin, int& ymax)
@@ -124,6 +154,11 @@ bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<st
         const int lo = std::min(t.x, u.x), hi = std::max(t.x, u.x);
         if (lo >= limit)
             continue;
+        const int edgeX = u.x - t.x, edgeY = u.y - t.y;
+        if (edgeY <= kFixedRows && edgeX < kFixedWidth && edgeX > -kFixedWidth) {
+            FlipFixed(row, stride, t.x, edgeX, edgeY, y0 - t.y, y1 - y0, left, limit);
+            continue;
+        }
         const Edge e = MakeEdge(t, u);
         const ActiveEdge start = StartEdge(e, y0);
         int x = start.x, rem = start.rem;
