@@ -48,6 +48,8 @@ bool PatternOn(int style, int step)
 {
     if (style == PS_SOLID)
         return true;
+    if (style == PS_DOT)  // the tropics and polar circles of every repaint
+        return step % 6 < 3;
     const Pattern& p = PatternOf(style);
     int pos = step % p.length;
     for (int i = 0; i < p.count; ++i) {
@@ -96,6 +98,32 @@ void DabOn(Surface& s, int x, int y, quint32 color, int width, int rop2)
 
 void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, quint32 color,
               int& styleStep, bool drawLast);
+
+// The first `count` pixels of the line from (x0, y0) towards (x1, y1), all of them inside the
+// surface, in a solid one-pixel pen that copies: the steps of StrokeOn without clipping or pattern.
+inline void PlainLine(Surface& s, int x0, int y0, int x1, int y1, int count, quint32 color)
+{
+    const int adx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int ady = std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    const bool xMajor = adx >= ady;
+    const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    quint32* p = s.bits + y0 * s.stride + x0;
+    // The grid's horizontal lines are a run of one row.
+    if (minor == 0 && xMajor) {
+        std::fill_n(sx > 0 ? p : p - (count - 1), count, color);
+        return;
+    }
+    const qsizetype stepMajor = xMajor ? sx : sy * s.stride;
+    const qsizetype stepMinor = xMajor ? sy * s.stride : sx;
+    int err = major - 1;
+    for (int i = 0; i < count; ++i) {
+        *p = color;
+        err += 2 * minor;
+        const bool carry = err >= 2 * major;
+        err -= carry ? 2 * major : 0;
+        p += stepMajor + (carry ? stepMinor : 0);
+    }
+}
 
 }  // namespace
 
@@ -284,17 +312,7 @@ void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, 
     const bool inside = x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < s.width && x1 < s.width &&
                         y0 < s.height && y1 < s.height;
     if (plain && inside && pen.rop2 == R2_COPYPEN) {
-        // Every pixel lies in the box of the end points: no clipping, no pattern.
-        const qsizetype stepMajor = xMajor ? sx : sy * s.stride;
-        const qsizetype stepMinor = xMajor ? sy * s.stride : sx;
-        quint32* p = s.bits + y0 * s.stride + x0;
-        for (int i = 0; i < end; ++i) {
-            *p = color;
-            err += 2 * minor;
-            const bool carry = err >= 2 * major;
-            err -= carry ? 2 * major : 0;
-            p += stepMajor + (carry ? stepMinor : 0);
-        }
+        PlainLine(s, x0, y0, x1, y1, end, color);
         styleStep += end;
         return;
     }
@@ -352,6 +370,21 @@ void PolygonOutline(QImage& image, const POINT* points, int count, const DrawSta
         return;
     Surface surface(image);
     const quint32 color = ToPixel(pen.penColor);
+    // The outline of a map region in the land's pen: when the whole polygon lies on the image,
+    // its edges need no clipping, one by one.
+    if (pen.penStyle == PS_SOLID && pen.penWidth <= 1 && pen.rop2 == R2_COPYPEN) {
+        bool inside = true;
+        for (int i = 0; i < count && inside; ++i)
+            inside = points[i].x >= 0 && points[i].y >= 0 && points[i].x < surface.width && points[i].y < surface.height;
+        if (inside) {
+            for (int i = 0; i < count; ++i) {
+                const POINT& a = points[i];
+                const POINT& b = points[i + 1 < count ? i + 1 : 0];
+                PlainLine(surface, a.x, a.y, b.x, b.y, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)), color);
+            }
+            return;
+        }
+    }
     int step = 0;
     for (int i = 0; i < count; ++i) {
         const POINT& a = points[i];
