@@ -44,10 +44,11 @@ inline Edge MakeEdge(const POINT& a, const POINT& b)
     return e;
 }
 
-// Edges up to these sizes walk their rows in 32.32 fixed point. The slope is taken at most
-// three units of 2^-32 below dx / dy, so the crossing of row k of the edge lies less than
-// 3k·2^-32 <= 3·dy·2^-32 below its exact position; the exact position is a whole number or at
-// least 1/dy below the next one, and 3·dy² < 2^32 keeps the rounded-up crossing exact.
+// Edges up to these sizes walk their rows in 32.32 fixed point. dx·2^32 is exact in a double and
+// its quotient by dy is off by half a unit of 2^-32 at most, so the slope taken below is under
+// dx / dy by less than four units; the crossing of row k of the edge then lies less than
+// 4k·2^-32 below its exact position, which is a whole number or at least 1/dy below the next
+// one, and 4·dy·(dy − 1) < 2^32 keeps the rounded-up crossing exact.
 constexpr int kFixedRows = 32768;
 constexpr int kFixedWidth = 1 << 20;
 
@@ -55,7 +56,8 @@ constexpr int kFixedWidth = 1 << 20;
 // and dy down, into the grid rows from `row` on.
 inline void FlipFixed(std::uint64_t* row, int stride, int x, int dx, int dy, int k0, int n, int left, int limit)
 {
-    const std::int64_t slope = std::int64_t(std::floor(double(dx) * 4294967296.0 / dy)) - 1;
+    // Truncation is within one of the quotient either way.
+    const std::int64_t slope = std::int64_t(double(dx) * 4294967296.0 / dy) - 2;
     // The whole part of acc + 2^32 − 1 is the crossing rounded up.
     std::int64_t acc = (std::int64_t(x) << 32) + slope * k0 + 0xFFFFFFFFll;
     const unsigned width = unsigned(limit - left);
