@@ -370,12 +370,20 @@ void PolygonOutline(QImage& image, const POINT* points, int count, const DrawSta
         return;
     Surface surface(image);
     const quint32 color = ToPixel(pen.penColor);
-    // The outline of a map region in the land's pen: when the whole polygon lies on the image,
-    // its edges need no clipping, one by one.
+    // Every pixel of a line lies within the pen's width of the box of its end points: a region
+    // of a zoomed map off the canvas draws nothing, and one wholly on it needs no clipping.
+    int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x);
+        maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y);
+        maxY = std::max(maxY, points[i].y);
+    }
+    const int pad = pen.penWidth;
+    if (maxX < -pad || maxY < -pad || minX >= surface.width + pad || minY >= surface.height + pad)
+        return;
     if (pen.penStyle == PS_SOLID && pen.penWidth <= 1 && pen.rop2 == R2_COPYPEN) {
-        bool inside = true;
-        for (int i = 0; i < count && inside; ++i)
-            inside = points[i].x >= 0 && points[i].y >= 0 && points[i].x < surface.width && points[i].y < surface.height;
+        const bool inside = minX >= 0 && minY >= 0 && maxX < surface.width && maxY < surface.height;
         if (inside) {
             for (int i = 0; i < count; ++i) {
                 const POINT& a = points[i];

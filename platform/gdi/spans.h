@@ -178,20 +178,35 @@ void EmitParity(const ParityGrid& g, SpanFn& span)
 {
     const std::uint64_t* row = g.bits;
     for (int r = 0; r < g.rows; ++r, row += g.words) {
+        const int y = g.top + r;
         bool inside = false;
         int start = 0;
         for (int w = 0; w < g.words; ++w) {
-            for (std::uint64_t m = row[w]; m != 0; m &= m - 1) {
-                const int x = g.left + w * 64 + std::countr_zero(m);
-                if (inside)
-                    span(g.top + r, start, x);
-                else
-                    start = x;
-                inside = !inside;
+            std::uint64_t m = row[w];
+            if (m == 0)
+                continue;
+            const int base = g.left + w * 64;
+            if (inside) {
+                span(y, start, base + std::countr_zero(m));
+                m &= m - 1;
+                inside = false;
+            }
+            // Set bits come in pairs, a span's start and its end, but for a span that runs on
+            // into the next word.
+            while (m != 0) {
+                const int x0 = base + std::countr_zero(m);
+                m &= m - 1;
+                if (m == 0) {
+                    start = x0;
+                    inside = true;
+                    break;
+                }
+                span(y, x0, base + std::countr_zero(m));
+                m &= m - 1;
             }
         }
         if (inside)
-            span(g.top + r, start, g.right);
+            span(y, start, g.right);
     }
 }
 
