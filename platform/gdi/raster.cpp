@@ -125,6 +125,27 @@ inline void PlainLine(Surface& s, int x0, int y0, int x1, int y1, int count, qui
     }
 }
 
+// PlainLine's steps in a dashed or dotted pen whose pattern stands at styleStep.
+void PatternLine(Surface& s, int x0, int y0, int x1, int y1, int count, quint32 color, int style, int styleStep)
+{
+    const int adx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int ady = std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    const bool xMajor = adx >= ady;
+    const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    const qsizetype stepMajor = xMajor ? sx : sy * s.stride;
+    const qsizetype stepMinor = xMajor ? sy * s.stride : sx;
+    quint32* p = s.bits + y0 * s.stride + x0;
+    int err = major - 1;
+    for (int i = 0; i < count; ++i) {
+        if (PatternOn(style, styleStep + i))
+            *p = color;
+        err += 2 * minor;
+        const bool carry = err >= 2 * major;
+        err -= carry ? 2 * major : 0;
+        p += stepMajor + (carry ? stepMinor : 0);
+    }
+}
+
 }  // namespace
 
 quint32 Mix(int rop2, quint32 pen, quint32 dst)
@@ -309,10 +330,16 @@ void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, 
     const bool plain = style == PS_SOLID && pen.penWidth <= 1;
     int err = major - 1;  // the numerator above, less the steps already taken
     int x = x0, y = y0;
-    const bool inside = x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < s.width && x1 < s.width &&
-                        y0 < s.height && y1 < s.height;
-    if (plain && inside && pen.rop2 == R2_COPYPEN) {
-        PlainLine(s, x0, y0, x1, y1, end, color);
+    auto on = [&s](int px, int py) { return px >= 0 && py >= 0 && px < s.width && py < s.height; };
+    // An axis-parallel line without its end point, as the grid's meridians that end on the
+    // canvas's bottom edge, is inside when its last drawn pixel is.
+    const bool inside = on(x0, y0) && (on(x1, y1) || (minor == 0 && end == major && major > 0 &&
+                                                      on(xMajor ? x1 - sx : x1, xMajor ? y1 : y1 - sy)));
+    if (inside && pen.penWidth <= 1 && pen.rop2 == R2_COPYPEN) {
+        if (plain)
+            PlainLine(s, x0, y0, x1, y1, end, color);
+        else
+            PatternLine(s, x0, y0, x1, y1, end, color, style, styleStep);
         styleStep += end;
         return;
     }
