@@ -273,16 +273,18 @@ void FillSpans(QImage& image, const SpanSet& spans, quint32 color, int rop2)
             FillSpan(image, y, s->x0, s->x1, color, rop2);
 }
 
-void FillPolygon(QImage& image, const POINT* points, int count, int mode, quint32 color, int rop2)
+void FillPolygon(QImage& image, const POINT* points, int count, int mode, quint32 color, int rop2,
+                 const PointBox* box)
 {
     if (image.isNull() || rop2 == R2_NOP)
         return;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const RECT canvas{0, 0, image.width(), image.height()};
-    ScanPolygon(points, count, mode, canvas, [&](int y, int x0, int x1) {
-        FillRow(reinterpret_cast<quint32*>(bits + y * stride), x0, x1, color, rop2);
-    });
+    ScanPolygon(
+        points, count, mode, canvas,
+        [&](int y, int x0, int x1) { FillRow(reinterpret_cast<quint32*>(bits + y * stride), x0, x1, color, rop2); },
+        box);
 }
 
 void FillRect(QImage& image, int left, int top, int right, int bottom, quint32 color, int rop2)
@@ -391,7 +393,7 @@ void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, 
 
 }  // namespace
 
-void PolygonOutline(QImage& image, const POINT* points, int count, const DrawState& pen)
+void PolygonOutline(QImage& image, const POINT* points, int count, const DrawState& pen, const PointBox* box)
 {
     if (pen.penStyle == PS_NULL || count < 2 || image.isNull())
         return;
@@ -399,13 +401,8 @@ void PolygonOutline(QImage& image, const POINT* points, int count, const DrawSta
     const quint32 color = ToPixel(pen.penColor);
     // Every pixel of a line lies within the pen's width of the box of its end points: a region
     // of a zoomed map off the canvas draws nothing, and one wholly on it needs no clipping.
-    int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (int i = 1; i < count; ++i) {
-        minX = std::min(minX, points[i].x);
-        maxX = std::max(maxX, points[i].x);
-        minY = std::min(minY, points[i].y);
-        maxY = std::max(maxY, points[i].y);
-    }
+    const PointBox b = box ? *box : BoxOf(points, count);
+    const int minX = b.minX, maxX = b.maxX, minY = b.minY, maxY = b.maxY;
     const int pad = pen.penWidth;
     if (maxX < -pad || maxY < -pad || minX >= surface.width + pad || minY >= surface.height + pad)
         return;

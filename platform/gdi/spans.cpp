@@ -101,19 +101,13 @@ void BuildEdges(const POINT* points, int count, std::vector<Edge>& edges, int& u
     used = int(out - edges.data());
 }
 
-bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<std::uint64_t>& buffer,
-                ParityGrid& grid)
+bool MarkParity(const POINT* points, int count, const PointBox& box, const RECT& clip,
+                std::vector<std::uint64_t>& buffer, ParityGrid& grid)
 {
     grid.rows = 0;
     if (!points || count < 2)
         return true;
-    int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (int i = 1; i < count; ++i) {
-        minX = std::min(minX, points[i].x);
-        maxX = std::max(maxX, points[i].x);
-        minY = std::min(minY, points[i].y);
-        maxY = std::max(maxY, points[i].y);
-    }
+    const int minX = box.minX, maxX = box.maxX, minY = box.minY, maxY = box.maxY;
     const int top = std::max(minY, clip.top), bottom = std::min(maxY, clip.bottom);
     // Every crossing lies in [minX, maxX], and a span ends at a crossing.
     if (top >= bottom || maxX <= clip.left || minX >= clip.right)

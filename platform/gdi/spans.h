@@ -98,6 +98,22 @@ inline bool InGdiRange(const POINT* points, int count)
     return true;
 }
 
+// The box of a polygon's points, all four sides inclusive; count > 0.
+struct PointBox {
+    int minX, minY, maxX, maxY;
+};
+inline PointBox BoxOf(const POINT* points, int count)
+{
+    PointBox b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (int i = 1; i < count; ++i) {
+        b.minX = std::min(b.minX, points[i].x);
+        b.maxX = std::max(b.maxX, points[i].x);
+        b.minY = std::min(b.minY, points[i].y);
+        b.maxY = std::max(b.maxY, points[i].y);
+    }
+    return b;
+}
+
 inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
     std::int64_t q = a / b;
@@ -170,8 +186,8 @@ struct ParityGrid {
 
 // Flips the crossings of a closed polygon inside clip; crossings left of the clip count at its left
 // edge, those at or past its right edge are left out. False when the box is too large for a grid.
-bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<std::uint64_t>& buffer,
-                ParityGrid& grid);
+bool MarkParity(const POINT* points, int count, const PointBox& box, const RECT& clip,
+                std::vector<std::uint64_t>& buffer, ParityGrid& grid);
 
 template <class SpanFn>
 void EmitParity(const ParityGrid& g, SpanFn& span)
@@ -219,12 +235,17 @@ void ScanEdgeList(const POINT* points, int count, int mode, const RECT& clip, Sp
 
 // Calls span(y, x0, x1) for every covered span [x0, x1) inside clip (right and bottom exclusive),
 // rows in increasing order and spans left to right. Spans of one row never overlap but may touch.
+// box is the points' own, when the caller has it already.
 template <class SpanFn>
-void ScanPolygon(const POINT* points, int count, int mode, const RECT& clip, SpanFn&& span)
+void ScanPolygon(const POINT* points, int count, int mode, const RECT& clip, SpanFn&& span,
+                 const detail::PointBox* box = nullptr)
 {
+    if (!points || count < 2)
+        return;
     if (mode != WINDING) {
         detail::ParityGrid grid;
-        if (detail::MarkParity(points, count, clip, SharedScanBuffers().parity, grid)) {
+        const detail::PointBox own = box ? *box : detail::BoxOf(points, count);
+        if (detail::MarkParity(points, count, own, clip, SharedScanBuffers().parity, grid)) {
             detail::EmitParity(grid, span);
             return;
         }
