@@ -130,9 +130,11 @@ bool MarkParity(const POINT* points, int count, const PointBox& box, const RECT&
         if (col < unsigned(limit - left))
             row[col >> 6] ^= std::uint64_t(1) << (col & 63);
     };
+    // Flips commute, so the closing edge may come first.
+    POINT b = points[count - 1];
     for (int i = 0; i < count; ++i) {
-        const POINT a = points[i];
-        const POINT b = points[i + 1 < count ? i + 1 : 0];
+        const POINT a = b;
+        b = points[i];
         if (a.y == b.y)
             continue;
         const bool down = a.y < b.y;
