@@ -1,5 +1,7 @@
 #include "platform/gdi/blend.h"
 
+#include "platform/gdi/cpu.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define ATLAS_X86 1
@@ -149,13 +151,11 @@ std::vector<BlendKernel> Supported()
 {
     std::vector<BlendKernel> kernels;
 #if ATLAS_X86
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (Cpu().avx2)
         kernels.push_back({"avx2", BlendAvx2});
-    if (__builtin_cpu_supports("ssse3"))
+    if (Cpu().ssse3)
         kernels.push_back({"ssse3", BlendSsse3});
-    if (__builtin_cpu_supports("sse2"))
-        kernels.push_back({"sse2", BlendSse2});
+    kernels.push_back({"sse2", BlendSse2});
 #endif
     kernels.push_back({"plain", BlendPlain});
     return kernels;

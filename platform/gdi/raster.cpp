@@ -1,5 +1,7 @@
 #include "platform/gdi/raster.h"
 
+#include "platform/gdi/cpu.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -100,8 +102,11 @@ void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, 
               int& styleStep, bool drawLast);
 
 // The first `count` pixels of the line from (x0, y0) towards (x1, y1), all of them inside the
-// surface, in a solid one-pixel pen that copies: the steps of StrokeOn without clipping or pattern.
-inline void PlainLine(Surface& s, int x0, int y0, int x1, int y1, int count, quint32 color)
+// surface, in a one-pixel pen that copies: the steps of StrokeOn without clipping. A dashed or
+// dotted pen's pattern stands at styleStep.
+template <bool Patterned>
+void WalkLine(Surface& s, int x0, int y0, int x1, int y1, int count, quint32 color, int style = PS_SOLID,
+              int styleStep = 0)
 {
     const int adx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int ady = std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -109,7 +114,7 @@ inline void PlainLine(Surface& s, int x0, int y0, int x1, int y1, int count, qui
     const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
     quint32* p = s.bits + y0 * s.stride + x0;
     // The grid's horizontal lines are a run of one row.
-    if (minor == 0 && xMajor) {
+    if (!Patterned && minor == 0 && xMajor) {
         std::fill_n(sx > 0 ? p : p - (count - 1), count, color);
         return;
     }
@@ -117,27 +122,7 @@ inline void PlainLine(Surface& s, int x0, int y0, int x1, int y1, int count, qui
     const qsizetype stepMinor = xMajor ? sy * s.stride : sx;
     int err = major - 1;
     for (int i = 0; i < count; ++i) {
-        *p = color;
-        err += 2 * minor;
-        const bool carry = err >= 2 * major;
-        err -= carry ? 2 * major : 0;
-        p += stepMajor + (carry ? stepMinor : 0);
-    }
-}
-
-// PlainLine's steps in a dashed or dotted pen whose pattern stands at styleStep.
-void PatternLine(Surface& s, int x0, int y0, int x1, int y1, int count, quint32 color, int style, int styleStep)
-{
-    const int adx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int ady = std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    const bool xMajor = adx >= ady;
-    const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
-    const qsizetype stepMajor = xMajor ? sx : sy * s.stride;
-    const qsizetype stepMinor = xMajor ? sy * s.stride : sx;
-    quint32* p = s.bits + y0 * s.stride + x0;
-    int err = major - 1;
-    for (int i = 0; i < count; ++i) {
-        if (PatternOn(style, styleStep + i))
+        if (!Patterned || PatternOn(style, styleStep + i))
             *p = color;
         err += 2 * minor;
         const bool carry = err >= 2 * major;
@@ -196,12 +181,7 @@ __attribute__((target("avx2"))) void FillWide(quint32* p, quint32* end, quint32 
 }
 
 using FillFn = void (*)(quint32*, quint32*, quint32);
-FillFn PickWideFill()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? FillWide : nullptr;
-}
-const FillFn kWideFill = PickWideFill();
+const FillFn kWideFill = Cpu().avx2 ? FillWide : nullptr;
 #else
 constexpr void (*kWideFill)(quint32*, quint32*, quint32) = nullptr;
 #endif
@@ -339,9 +319,9 @@ void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, 
                                                       on(xMajor ? x1 - sx : x1, xMajor ? y1 : y1 - sy)));
     if (inside && pen.penWidth <= 1 && pen.rop2 == R2_COPYPEN) {
         if (plain)
-            PlainLine(s, x0, y0, x1, y1, end, color);
+            WalkLine<false>(s, x0, y0, x1, y1, end, color);
         else
-            PatternLine(s, x0, y0, x1, y1, end, color, style, styleStep);
+            WalkLine<true>(s, x0, y0, x1, y1, end, color, style, styleStep);
         styleStep += end;
         return;
     }
@@ -412,7 +392,7 @@ void PolygonOutline(QImage& image, const POINT* points, int count, const DrawSta
             for (int i = 0; i < count; ++i) {
                 const POINT& a = points[i];
                 const POINT& b = points[i + 1 < count ? i + 1 : 0];
-                PlainLine(surface, a.x, a.y, b.x, b.y, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)), color);
+                WalkLine<false>(surface, a.x, a.y, b.x, b.y, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)), color);
             }
             return;
         }
