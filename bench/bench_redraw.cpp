@@ -259,13 +259,25 @@ void BM_MapWindowFirstRepaint(benchmark::State& state)
 
 // One whole cloud animation from the side panel: 20 cross-fades of 26 frames, each a map
 // repaint with the fader's frame and a turn of the event loop, as the program plays it.
+// The argument 0 switches the control panel's overlays, labels and Sun off for the run, so that
+// each frame holds only what its QPainter peer paints.
 void BM_CloudAnimation(benchmark::State& state)
 {
     ProgramMap();
     View(1);
     Form10& panel = win::DefaultInstance<Form10>();
+    flash::ShockwaveFlash& toggles = win::DefaultInstance<Form2>().ShockwaveFlash1;
+    std::vector<std::pair<QString, QString>> kept;
+    if (state.range(0) == 0)
+        for (int n = 0; n <= 10; ++n) {
+            const QString path = QStringLiteral("/:m_kn%1").arg(n);
+            kept.emplace_back(path, toggles.GetVariable(path));
+            toggles.SetVariable(path, QStringLiteral("0"));
+        }
     for (auto _ : state)
         panel.Command7_Click();
+    for (const auto& [path, value] : kept)
+        toggles.SetVariable(path, value);
     state.counters["repaints"] = 520;
 }
 
@@ -346,7 +358,7 @@ BENCHMARK(BM_QPainterRegionPass)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowRepaint)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowFirstRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CloudAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudAnimation)->ArgName("overlays")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterCrossFade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowRepaints520)->Unit(benchmark::kMillisecond);
 
