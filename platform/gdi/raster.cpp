@@ -398,9 +398,16 @@ void PolygonOutline(QImage& image, const POINT* points, int count, const DrawSta
         }
     }
     int step = 0;
+    const int right = surface.width + pad, bottom = surface.height + pad;
     for (int i = 0; i < count; ++i) {
         const POINT& a = points[i];
         const POINT& b = points[i + 1 < count ? i + 1 : 0];
+        // An edge wholly off one side of the canvas only moves the pattern on.
+        if ((a.x < -pad && b.x < -pad) || (a.y < -pad && b.y < -pad) || (a.x >= right && b.x >= right) ||
+            (a.y >= bottom && b.y >= bottom)) {
+            step += std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+            continue;
+        }
         StrokeOn(surface, a.x, a.y, b.x, b.y, pen, color, step, false);
     }
 }

@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gdi {
 
 struct Span {
@@ -105,7 +109,25 @@ struct PointBox {
 inline PointBox BoxOf(const POINT* points, int count)
 {
     PointBox b{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (int i = 1; i < count; ++i) {
+    int i = 1;
+#if defined(__SSE2__)
+    // Two points a step, as x, y, x, y; SSE2 has no 32-bit minimum, so a compare picks.
+    if (count >= 5) {
+        __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points));
+        __m128i hi = lo;
+        for (i = 2; i + 2 <= count; i += 2) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + i));
+            const __m128i below = _mm_cmpgt_epi32(lo, v), above = _mm_cmpgt_epi32(v, hi);
+            lo = _mm_or_si128(_mm_and_si128(below, v), _mm_andnot_si128(below, lo));
+            hi = _mm_or_si128(_mm_and_si128(above, v), _mm_andnot_si128(above, hi));
+        }
+        alignas(16) int l[4], h[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(l), lo);
+        _mm_store_si128(reinterpret_cast<__m128i*>(h), hi);
+        b = {std::min(l[0], l[2]), std::min(l[1], l[3]), std::max(h[0], h[2]), std::max(h[1], h[3])};
+    }
+#endif
+    for (; i < count; ++i) {
         b.minX = std::min(b.minX, points[i].x);
         b.maxX = std::max(b.maxX, points[i].x);
         b.minY = std::min(b.minY, points[i].y);
