@@ -1,7 +1,7 @@
 // The map's region pass at 654 x 485: our GDI Polygon against QPainter's drawPolygon on the same
 // polygons, and a bare clear of the canvas. The polygons are the world map's Data.txt when the
 // program folder's data has it, else a synthetic map of the same order of size; and a denser
-// stress case.
+// stress case. Also one frame of the cloud cross-fade beside QPainter's, and the labels' text.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/region.h"
 #include "platform/shell/cloudfader.h"
