@@ -1,9 +1,10 @@
 // The map's region pass at 654 x 485: our GDI Polygon against QPainter's drawPolygon on the same
 // polygons, and a bare clear of the canvas. The polygons are the world map's Data.txt when the
 // program folder's data has it, else a synthetic map of the same order of size; and a denser
-// stress case.
+// stress case. Also one frame of the cloud cross-fade beside QPainter's, and the labels' text.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/region.h"
+#include "platform/shell/cloudfader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -281,8 +282,50 @@ void BM_CanvasTextWidthHeight(benchmark::State& state)
     }
 }
 
+// One frame of the cloud animation alone: the cross-fade of two cloud pictures of the map's size
+// blended onto the map's canvas, beside QPainter drawing the same two pictures onto an image, the
+// second at the step's opacity.
+std::pair<QImage, QImage> CloudPair()
+{
+    const QString folder = QStringLiteral(ATLAS_SOURCE_DIR "/data/Oblaka/");
+    return {QImage(folder + QStringLiteral("4.bmp")).convertToFormat(QImage::Format_RGB32),
+            QImage(folder + QStringLiteral("5.bmp")).convertToFormat(QImage::Format_RGB32)};
+}
+
+void BM_CloudFrame(benchmark::State& state)
+{
+    const auto [from, to] = CloudPair();
+    shell::CloudFader fader;
+    fader.StartFade(gdi::Picture(from), gdi::Picture(to));
+    gdi::Canvas canvas(from.width(), from.height());
+    int alpha = 0;
+    for (auto _ : state) {
+        fader.DrawKadr(canvas.hDC(), canvas.PixelWidth(), canvas.PixelHeight(), alpha);
+        alpha = (alpha + 10) % 260;
+        benchmark::DoNotOptimize(canvas.Image().constBits());
+    }
+}
+
+void BM_QPainterCrossFadeFrame(benchmark::State& state)
+{
+    const auto [from, to] = CloudPair();
+    QImage canvas(from.size(), QImage::Format_RGB32);
+    int alpha = 0;
+    for (auto _ : state) {
+        QPainter p(&canvas);
+        p.drawImage(0, 0, from);
+        p.setOpacity(alpha / 255.0);
+        p.drawImage(0, 0, to);
+        p.end();
+        alpha = (alpha + 10) % 260;
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CloudFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QPainterCrossFadeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GdiPolygon_FillOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GdiPolygon_FillAndOutline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainter_Aliased)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

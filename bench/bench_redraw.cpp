@@ -5,7 +5,7 @@
 // pixel positions, aliased and antialiased. Last, the map window's repaint as the program runs
 // it (the toggles from the control panel's movie, the canvas shown on the screen), warm and as
 // the first repaint after the map is opened; one whole cloud animation of the side panel beside
-// 520 ordinary repaints.
+// its QPainter peer and 520 ordinary repaints.
 #include "core/form2.h"
 #include "core/form3.h"
 #include "core/modul1_karta.h"
@@ -23,7 +23,10 @@
 #include <QApplication>
 #include "platform/win/application.h"
 #include <QPainter>
+#include <QFile>
 #include <QPolygon>
+#include <QTemporaryDir>
+#include <QWidget>
 
 namespace {
 
@@ -256,14 +259,74 @@ void BM_MapWindowFirstRepaint(benchmark::State& state)
 
 // One whole cloud animation from the side panel: 20 cross-fades of 26 frames, each a map
 // repaint with the fader's frame and a turn of the event loop, as the program plays it.
+// The argument 0 switches the control panel's overlays, labels and Sun off for the run, so that
+// each frame holds only what its QPainter peer paints.
 void BM_CloudAnimation(benchmark::State& state)
 {
     ProgramMap();
     View(1);
     Form10& panel = win::DefaultInstance<Form10>();
+    flash::ShockwaveFlash& toggles = win::DefaultInstance<Form2>().ShockwaveFlash1;
+    std::vector<std::pair<QString, QString>> kept;
+    if (state.range(0) == 0)
+        for (int n = 0; n <= 10; ++n) {
+            const QString path = QStringLiteral("/:m_kn%1").arg(n);
+            kept.emplace_back(path, toggles.GetVariable(path));
+            toggles.SetVariable(path, QStringLiteral("0"));
+        }
     for (auto _ : state)
         panel.Command7_Click();
+    for (const auto& [path, value] : kept)
+        toggles.SetVariable(path, value);
     state.counters["repaints"] = 520;
+}
+
+// The peer of the animation: the same 21 cloud pictures cross-faded as a Qt program would, a
+// widget of the map's size that paints the previous picture and the next one over it at the
+// step's opacity; each of the 520 frames is a repaint of the widget and a turn of the event loop.
+class CrossFadeView : public QWidget {
+public:
+    const QImage* from = nullptr;
+    const QImage* to = nullptr;
+    int alpha = 0;
+    int painted = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++painted;
+        QPainter p(this);
+        p.drawImage(0, 0, *from);
+        p.setOpacity(alpha / 255.0);
+        p.drawImage(0, 0, *to);
+    }
+};
+
+void BM_QPainterCrossFade(benchmark::State& state)
+{
+    ProgramMap();
+    std::vector<QImage> pictures;
+    for (int i = 0; i <= 20; ++i)
+        pictures.push_back(QImage(QStringLiteral(ATLAS_SOURCE_DIR "/data/Oblaka/%1.bmp").arg(i))
+                               .convertToFormat(QImage::Format_RGB32));
+    CrossFadeView view;
+    view.from = view.to = &pictures[0];
+    view.setAttribute(Qt::WA_OpaquePaintEvent);
+    view.resize(pictures[0].size());
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        for (size_t i = 1; i <= 20; ++i) {
+            view.from = &pictures[i - 1];
+            view.to = &pictures[i];
+            for (int alpha = 0; alpha <= 255; alpha += 10) {
+                view.alpha = alpha;
+                view.repaint();
+                win::DoEvents();
+            }
+        }
+    state.counters["repaints"] = 520;
+    state.counters["painted"] = double(view.painted) / double(state.iterations());
 }
 
 // For scale: 520 ordinary repaints of the map window at Zoom 1, each with its turn of the event
@@ -295,12 +358,23 @@ BENCHMARK(BM_QPainterRegionPass)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowRepaint)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowFirstRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CloudAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudAnimation)->ArgName("overlays")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterCrossFade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowRepaints520)->Unit(benchmark::kMillisecond);
 
+// The offscreen screen of 1280 x 1024, the test desktop's: on the platform's default 800 x 800 the
+// side panel and the clock would lie over the map window, as they never do on a screen the
+// program supports, and Qt would show the map through that clip at several times the cost.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    const QString screen = config.filePath(QStringLiteral("screen.json"));
+    QFile file(screen);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                       "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.toLocal8Bit());
     win::Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

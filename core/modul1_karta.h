@@ -2,6 +2,7 @@
 // The map folders under Karta and the cloud pictures laid over the world map: read by the map
 // chooser at start-up and on a click, kept in the module for the run.
 #include "core/modul1.h"
+#include "platform/gdi/picture.h"
 
 #include <QString>
 
@@ -16,5 +17,11 @@ KartaHeadRec ReadKartaHead(const QString& Folder);
 
 // Oblaka\0.bmp to 20.bmp into MasOblPic.
 void LoadClouds();
+
+// A cloud picture, a picture of the whole world, as it lies over the open map of width x height
+// pixels: on a map of the world's bounds the picture itself; on any other the part of it inside
+// the map's bounds, scaled to the map. Where the bounds reach past the world the picture is
+// transparent.
+gdi::Picture CloudsOverMap(const gdi::Picture& world, int width, int height);
 
 }  // namespace Модуль1

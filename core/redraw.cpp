@@ -2,6 +2,7 @@
 
 #include "core/labels.h"
 #include "core/modul1.h"
+#include "core/modul1_karta.h"
 #include "core/options.h"
 #include "core/region_code.h"
 #include "platform/com/object.h"
@@ -101,19 +102,29 @@ void PaintRegions(gdi::Canvas& c)
     }
 }
 
+// The fade frame goes over the canvas's inner size in whole pixels.
+QSize FrameArea(const gdi::Canvas& c)
+{
+    return QSize(static_cast<int>(std::lrint(c.ScaleWidth())), static_cast<int>(std::lrint(c.ScaleHeight())));
+}
+
+bool FrameCovers(const gdi::Canvas& c)
+{
+    const QSize frame = UseOblFader().FrameSize().boundedTo(FrameArea(c));
+    return frame.width() >= c.PixelWidth() && frame.height() >= c.PixelHeight();
+}
+
 void PaintClouds(gdi::Canvas& c)
 {
     if (Zoom == 1 && OblShow && OblIndex != -1) {
         if (OblIndex >= 0 && OblIndex < static_cast<int>(MasOblPic.size()))
-            c.PaintPicture(MasOblPic[static_cast<size_t>(OblIndex)], 0, 0);
+            c.PaintPicture(CloudsOverMap(MasOblPic[static_cast<size_t>(OblIndex)], c.PixelWidth(), c.PixelHeight()), 0, 0);
     } else if (Zoom != 1 && OblShow) {
         OblShow = false;
     }
     if (Zoom == 1 && OblAnim) {
-        const gdi::HDC frame = UseOblFader().KadrDC(OblAlpha);
-        const int w = static_cast<int>(std::lrint(c.ScaleWidth()));
-        const int h = static_cast<int>(std::lrint(c.ScaleHeight()));
-        gdi::BitBlt(c.hDC(), 0, 0, w, h, frame, 0, 0, gdi::SRCCOPY);
+        const QSize area = FrameArea(c);
+        UseOblFader().DrawKadr(c.hDC(), area.width(), area.height(), OblAlpha);
     }
 }
 
@@ -152,9 +163,13 @@ bool ToggleOn(const QString& value) { return vb::IsNumeric(value) && vb::CDbl(va
 void PaintKarta(const KartaSurface& s)
 {
     gdi::Canvas& c = *s.canvas;
-    c.SetBackColor(kBackground);
     // A running cross-fade covers the whole picture at Zoom 1.
-    if (!(Zoom == 1 && OblAnim))
+    const bool fade = Zoom == 1 && OblAnim;
+    // Setting the colour erases the canvas. The region pass clears it again and a fade frame as
+    // large as the canvas overwrites it, so once the colour is set that erase is left out.
+    if (c.BackColor() != kBackground || (fade && !FrameCovers(c)))
+        c.SetBackColor(kBackground);
+    if (!fade)
         PaintRegions(c);
     if (SaveNobl) {
         gdi::SavePicture(c.Image(), QStringLiteral("tempNobl.bmp"));

@@ -1,6 +1,8 @@
 // The side panel's cloud controls: a cloud picture shown over the map or hidden, the clean-map
 // snapshot for the cloud component, the 20-step cross-fade and the fixed cloud archive tree.
+#include "core/form3.h"
 #include "core/modul1.h"
+#include "core/modul1_karta.h"
 #include "core/program_pictures.h"
 #include "core/redraw.h"
 #include "platform/shell/cloudfader.h"
@@ -17,9 +19,13 @@ void PlayClouds()
 {
     using namespace Модуль1;
     OblAnim = true;
-    UseOblFader().StartFade(MasOblPic[0], MasOblPic[0]);
+    // The frames are the clouds as they lie over the open map.
+    const gdi::Canvas& map = win::DefaultInstance<Form3>().Picture1.Canvas();
+    auto over = [&map](size_t i) { return CloudsOverMap(MasOblPic[i], map.PixelWidth(), map.PixelHeight()); };
+    const gdi::Picture first = over(0);
+    UseOblFader().StartFade(first, first);
     for (size_t i = 1; i <= 20 && win::IsLoaded<Form10>(); ++i) {
-        UseOblFader().AddKadr(MasOblPic[i]);
+        UseOblFader().AddKadr(over(i));
         for (vb::Integer alpha = 0; alpha <= 255 && win::IsLoaded<Form10>(); alpha += 10) {
             OblAlpha = alpha;
             ReDrawKarta();

@@ -102,12 +102,16 @@ int Polygon(HDC hdc, const POINT* points, int count)
 {
     DeviceContext* dc = FindDC(hdc);
     QImage* image = Target(dc);
-    if (!image || !points || count < 2 || !detail::InGdiRange(points, count))
+    if (!image || !points || count < 2)
+        return 0;
+    // One look at the points serves the range check, the fill and the outline.
+    const detail::PointBox box = detail::BoxOf(points, count);
+    if (!detail::InGdiRange(box.minX, box.minY) || !detail::InGdiRange(box.maxX, box.maxY))
         return 0;
     const detail::DrawState& s = dc->State();
     if (!s.brushHollow)
-        detail::FillPolygon(*image, points, count, s.polyFillMode, ToPixel(s.brushColor), s.rop2);
-    detail::PolygonOutline(*image, points, count, s);
+        detail::FillPolygon(*image, points, count, s.polyFillMode, ToPixel(s.brushColor), s.rop2, &box);
+    detail::PolygonOutline(*image, points, count, s, &box);
     return 1;
 }
 

@@ -16,8 +16,18 @@ struct Picture::Data {
     std::shared_ptr<detail::Bitmap> bitmap;
     HBITMAP handle = 0;
     bool transparent = false;
+    QImage indices;  // Format_Indexed8 until the pixels are made, then null
     // A context that still holds the bitmap keeps its own reference to it.
     ~Data() { detail::Remove(handle); }
+
+    QImage& Pixels()
+    {
+        if (!indices.isNull()) {
+            bitmap->image = indices.convertToFormat(QImage::Format_RGB32);
+            indices = QImage();
+        }
+        return bitmap->image;
+    }
 };
 
 namespace {
@@ -66,20 +76,47 @@ Picture::Picture(const QImage& image)
     data_ = std::make_shared<Data>();
     data_->bitmap = std::make_shared<detail::Bitmap>();
     data_->transparent = HasTransparentPixel(image);
-    data_->bitmap->image =
-        image.convertToFormat(data_->transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.format() == QImage::Format_Indexed8 && !data_->transparent)
+        data_->indices = image;
+    else
+        data_->bitmap->image =
+            image.convertToFormat(data_->transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     data_->handle = detail::Register(data_->bitmap);
 }
 
-HBITMAP Picture::Handle() const { return data_ ? data_->handle : 0; }
-int Picture::Width() const { return data_ ? data_->bitmap->image.width() : 0; }
-int Picture::Height() const { return data_ ? data_->bitmap->image.height() : 0; }
+HBITMAP Picture::Handle() const
+{
+    if (!data_)
+        return 0;
+    data_->Pixels();
+    return data_->handle;
+}
+
+int Picture::Width() const
+{
+    return data_ ? (data_->indices.isNull() ? data_->bitmap->image : data_->indices).width() : 0;
+}
+
+int Picture::Height() const
+{
+    return data_ ? (data_->indices.isNull() ? data_->bitmap->image : data_->indices).height() : 0;
+}
+
 bool Picture::HasTransparency() const { return data_ && data_->transparent; }
 
 const QImage& Picture::Image() const
 {
     static const QImage none;
-    return data_ ? data_->bitmap->image : none;
+    return data_ ? data_->Pixels() : none;
+}
+
+QImage Picture::Pixels() const
+{
+    if (!data_)
+        return QImage();
+    if (!data_->indices.isNull())
+        return data_->indices.convertToFormat(QImage::Format_RGB32);
+    return data_->bitmap->image;
 }
 
 Picture LoadPicture(const QString& windowsPath)

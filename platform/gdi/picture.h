@@ -15,12 +15,19 @@ public:
     explicit Picture(const QImage& image);
 
     bool IsEmpty() const { return !data_; }
+    // The same picture: one handle, one set of pixels.
+    bool operator==(const Picture& other) const { return data_ == other.data_; }
     // The bitmap handle (usable with SelectObject), 0 for the empty picture.
     HBITMAP Handle() const;
     int Width() const;   // pixels
     int Height() const;  // pixels
-    // Format_RGB32, or Format_ARGB32 when the file has transparent pixels; null when empty.
+    // Format_RGB32, or Format_ARGB32 when the file has transparent pixels; null when empty. A
+    // picture of a palette without transparency keeps its palette's indices, a quarter of the
+    // size, until its pixels are first asked for here or through its handle.
     const QImage& Image() const;
+    // The pixels of Image() without keeping them in a picture that holds indices: a user that is
+    // done with them soon, as a frame of the cloud animation is, leaves the picture small.
+    QImage Pixels() const;
     bool HasTransparency() const;
 
 private:

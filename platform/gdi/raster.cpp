@@ -1,5 +1,7 @@
 #include "platform/gdi/raster.h"
 
+#include "platform/gdi/cpu.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +9,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace gdi::detail {
@@ -45,6 +50,8 @@ bool PatternOn(int style, int step)
 {
     if (style == PS_SOLID)
         return true;
+    if (style == PS_DOT)  // the tropics and polar circles of every repaint
+        return step % 6 < 3;
     const Pattern& p = PatternOf(style);
     int pos = step % p.length;
     for (int i = 0; i < p.count; ++i) {
@@ -94,6 +101,36 @@ void DabOn(Surface& s, int x, int y, quint32 color, int width, int rop2)
 void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, quint32 color,
               int& styleStep, bool drawLast);
 
+// The first `count` pixels of the line from (x0, y0) towards (x1, y1), all of them inside the
+// surface, in a one-pixel pen that copies: the steps of StrokeOn without clipping. A dashed or
+// dotted pen's pattern stands at styleStep.
+template <bool Patterned>
+void WalkLine(Surface& s, int x0, int y0, int x1, int y1, int count, quint32 color, int style = PS_SOLID,
+              int styleStep = 0)
+{
+    const int adx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int ady = std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    const bool xMajor = adx >= ady;
+    const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    quint32* p = s.bits + y0 * s.stride + x0;
+    // The grid's horizontal lines are a run of one row.
+    if (!Patterned && minor == 0 && xMajor) {
+        std::fill_n(sx > 0 ? p : p - (count - 1), count, color);
+        return;
+    }
+    const qsizetype stepMajor = xMajor ? sx : sy * s.stride;
+    const qsizetype stepMinor = xMajor ? sy * s.stride : sx;
+    int err = major - 1;
+    for (int i = 0; i < count; ++i) {
+        if (!Patterned || PatternOn(style, styleStep + i))
+            *p = color;
+        err += 2 * minor;
+        const bool carry = err >= 2 * major;
+        err -= carry ? 2 * major : 0;
+        p += stepMajor + (carry ? stepMinor : 0);
+    }
+}
+
 }  // namespace
 
 quint32 Mix(int rop2, quint32 pen, quint32 dst)
@@ -133,12 +170,32 @@ quint32 Rop3(quint32 rop, quint32 pattern, quint32 src, quint32 dst)
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+// Eight pixels a store for the long spans of seas and continents, the last store overlapping.
+__attribute__((target("avx2"))) void FillWide(quint32* p, quint32* end, quint32 color)
+{
+    const __m256i eight = _mm256_set1_epi32(int(color));
+    for (; p + 8 < end; p += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), eight);
+}
+
+using FillFn = void (*)(quint32*, quint32*, quint32);
+const FillFn kWideFill = Cpu().avx2 ? FillWide : nullptr;
+#else
+constexpr void (*kWideFill)(quint32*, quint32*, quint32) = nullptr;
+#endif
+
 // Writes [x0, x1) of one row; the caller has clipped.
 inline void FillRow(quint32* row, int x0, int x1, quint32 color, int rop2)
 {
     if (rop2 == R2_COPYPEN) {
         quint32* p = row + x0;
         quint32* const end = row + x1;
+        if (end - p >= 16 && kWideFill) {
+            kWideFill(p, end, color);
+            return;
+        }
 #if defined(__SSE2__)
         // Four pixels a store, the last store overlapping the one before: map spans are short,
         // and a loop for the odd pixels would cost more than the pixels.
@@ -156,6 +213,20 @@ inline void FillRow(quint32* row, int x0, int x1, quint32 color, int rop2)
     }
     for (int x = x0; x < x1; ++x)
         row[x] = Mix(rop2, color, row[x]);
+}
+
+// A source row made opaque: SRCCOPY, the blit of every cloud frame over the whole map.
+inline void CopyOpaque(quint32* d, const quint32* s, int w)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(int(kOpaque));
+    for (; i + 4 <= w; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), opaque));
+#endif
+    for (; i < w; ++i)
+        d[i] = s[i] | kOpaque;
 }
 
 }  // namespace
@@ -182,16 +253,18 @@ void FillSpans(QImage& image, const SpanSet& spans, quint32 color, int rop2)
             FillSpan(image, y, s->x0, s->x1, color, rop2);
 }
 
-void FillPolygon(QImage& image, const POINT* points, int count, int mode, quint32 color, int rop2)
+void FillPolygon(QImage& image, const POINT* points, int count, int mode, quint32 color, int rop2,
+                 const PointBox* box)
 {
     if (image.isNull() || rop2 == R2_NOP)
         return;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const RECT canvas{0, 0, image.width(), image.height()};
-    ScanPolygon(points, count, mode, canvas, [&](int y, int x0, int x1) {
-        FillRow(reinterpret_cast<quint32*>(bits + y * stride), x0, x1, color, rop2);
-    });
+    ScanPolygon(
+        points, count, mode, canvas,
+        [&](int y, int x0, int x1) { FillRow(reinterpret_cast<quint32*>(bits + y * stride), x0, x1, color, rop2); },
+        box);
 }
 
 void FillRect(QImage& image, int left, int top, int right, int bottom, quint32 color, int rop2)
@@ -239,20 +312,16 @@ void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, 
     const bool plain = style == PS_SOLID && pen.penWidth <= 1;
     int err = major - 1;  // the numerator above, less the steps already taken
     int x = x0, y = y0;
-    const bool inside = x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < s.width && x1 < s.width &&
-                        y0 < s.height && y1 < s.height;
-    if (plain && inside && pen.rop2 == R2_COPYPEN) {
-        // Every pixel lies in the box of the end points: no clipping, no pattern.
-        const qsizetype stepMajor = xMajor ? sx : sy * s.stride;
-        const qsizetype stepMinor = xMajor ? sy * s.stride : sx;
-        quint32* p = s.bits + y0 * s.stride + x0;
-        for (int i = 0; i < end; ++i) {
-            *p = color;
-            err += 2 * minor;
-            const bool carry = err >= 2 * major;
-            err -= carry ? 2 * major : 0;
-            p += stepMajor + (carry ? stepMinor : 0);
-        }
+    auto on = [&s](int px, int py) { return px >= 0 && py >= 0 && px < s.width && py < s.height; };
+    // An axis-parallel line without its end point, as the grid's meridians that end on the
+    // canvas's bottom edge, is inside when its last drawn pixel is.
+    const bool inside = on(x0, y0) && (on(x1, y1) || (minor == 0 && end == major && major > 0 &&
+                                                      on(xMajor ? x1 - sx : x1, xMajor ? y1 : y1 - sy)));
+    if (inside && pen.penWidth <= 1 && pen.rop2 == R2_COPYPEN) {
+        if (plain)
+            WalkLine<false>(s, x0, y0, x1, y1, end, color);
+        else
+            WalkLine<true>(s, x0, y0, x1, y1, end, color, style, styleStep);
         styleStep += end;
         return;
     }
@@ -304,16 +373,41 @@ void StrokeOn(Surface& s, int x0, int y0, int x1, int y1, const DrawState& pen, 
 
 }  // namespace
 
-void PolygonOutline(QImage& image, const POINT* points, int count, const DrawState& pen)
+void PolygonOutline(QImage& image, const POINT* points, int count, const DrawState& pen, const PointBox* box)
 {
     if (pen.penStyle == PS_NULL || count < 2 || image.isNull())
         return;
     Surface surface(image);
     const quint32 color = ToPixel(pen.penColor);
+    // Every pixel of a line lies within the pen's width of the box of its end points: a region
+    // of a zoomed map off the canvas draws nothing, and one wholly on it needs no clipping.
+    const PointBox b = box ? *box : BoxOf(points, count);
+    const int minX = b.minX, maxX = b.maxX, minY = b.minY, maxY = b.maxY;
+    const int pad = pen.penWidth;
+    if (maxX < -pad || maxY < -pad || minX >= surface.width + pad || minY >= surface.height + pad)
+        return;
+    if (pen.penStyle == PS_SOLID && pen.penWidth <= 1 && pen.rop2 == R2_COPYPEN) {
+        const bool inside = minX >= 0 && minY >= 0 && maxX < surface.width && maxY < surface.height;
+        if (inside) {
+            for (int i = 0; i < count; ++i) {
+                const POINT& a = points[i];
+                const POINT& b = points[i + 1 < count ? i + 1 : 0];
+                WalkLine<false>(surface, a.x, a.y, b.x, b.y, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)), color);
+            }
+            return;
+        }
+    }
     int step = 0;
+    const int right = surface.width + pad, bottom = surface.height + pad;
     for (int i = 0; i < count; ++i) {
         const POINT& a = points[i];
         const POINT& b = points[i + 1 < count ? i + 1 : 0];
+        // An edge wholly off one side of the canvas only moves the pattern on.
+        if ((a.x < -pad && b.x < -pad) || (a.y < -pad && b.y < -pad) || (a.x >= right && b.x >= right) ||
+            (a.y >= bottom && b.y >= bottom)) {
+            step += std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+            continue;
+        }
         StrokeOn(surface, a.x, a.y, b.x, b.y, pen, color, step, false);
     }
 }
@@ -349,7 +443,7 @@ void Blt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int
         const quint32* s = usesSource ? Row(*from, sy + j) + sx : nullptr;
         switch (code) {
         case 0xCC:
-            for (int i = 0; i < w; ++i) d[i] = s[i] | kOpaque;
+            CopyOpaque(d, s, w);
             break;
         case 0x88:
             for (int i = 0; i < w; ++i) d[i] = (s[i] & d[i]) | kOpaque;

@@ -34,7 +34,8 @@ quint32 Rop3(quint32 rop, quint32 pattern, quint32 src, quint32 dst);
 
 void FillSpan(QImage& image, int y, int x0, int x1, quint32 color, int rop2);
 void FillSpans(QImage& image, const SpanSet& spans, quint32 color, int rop2);
-void FillPolygon(QImage& image, const POINT* points, int count, int mode, quint32 color, int rop2);
+void FillPolygon(QImage& image, const POINT* points, int count, int mode, quint32 color, int rop2,
+                 const PointBox* box = nullptr);
 void FillRect(QImage& image, int left, int top, int right, int bottom, quint32 color, int rop2);
 
 // One dab of the pen at (x, y): a pixel, or a disc of the pen's width.
@@ -46,7 +47,9 @@ void Stroke(QImage& image, int x0, int y0, int x1, int y1, const DrawState& pen,
             int& styleStep, bool drawLast);
 
 // The outline of a closed polygon with the state's pen.
-void PolygonOutline(QImage& image, const POINT* points, int count, const DrawState& pen);
+// box is the points' own, when the caller has it already.
+void PolygonOutline(QImage& image, const POINT* points, int count, const DrawState& pen,
+                    const PointBox* box = nullptr);
 
 // Block transfer between images (they may be the same); the rectangle is clipped to both.
 void Blt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, quint32 rop,

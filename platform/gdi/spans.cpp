@@ -44,6 +44,38 @@ inline Edge MakeEdge(const POINT& a, const POINT& b)
     return e;
 }
 
+// Edges up to these sizes walk their rows in 32.32 fixed point. dx·2^32 is exact in a double and
+// its quotient by dy is off by half a unit of 2^-32 at most, so the slope taken below is under
+// dx / dy by less than four units; the crossing of row k of the edge then lies less than
+// 4k·2^-32 below its exact position, which is a whole number or at least 1/dy below the next
+// one, and 4·dy·(dy − 1) < 2^32 keeps the rounded-up crossing exact.
+constexpr int kFixedRows = 32768;
+constexpr int kFixedWidth = 1 << 20;
+
+// Flips the crossings of rows k0 .. k0 + n − 1 of the edge from (x, row 0) that goes dx across
+// and dy down, into the grid rows from `row` on.
+inline void FlipFixed(std::uint64_t* row, int stride, int x, int dx, int dy, int k0, int n, int left, int limit)
+{
+    // Truncation is within one of the quotient either way.
+    const std::int64_t slope = std::int64_t(double(dx) * 4294967296.0 / dy) - 2;
+    // The whole part of acc + 2^32 − 1 is the crossing rounded up.
+    std::int64_t acc = (std::int64_t(x) << 32) + slope * k0 + 0xFFFFFFFFll;
+    const unsigned width = unsigned(limit - left);
+    const int lo = std::min(x, x + dx), hi = std::max(x, x + dx);
+    if (lo >= left && hi < limit) {
+        for (int k = 0; k < n; ++k, row += stride, acc += slope) {
+            const unsigned col = unsigned(int(acc >> 32) - left);
+            row[col >> 6] ^= std::uint64_t(1) << (col & 63);
+        }
+        return;
+    }
+    for (int k = 0; k < n; ++k, row += stride, acc += slope) {
+        const unsigned col = unsigned(std::max(int(acc >> 32), left) - left);
+        if (col < width)
+            row[col >> 6] ^= std::uint64_t(1) << (col & 63);
+    }
+}
+
 }  // namespace
 
 void BuildEdges(const POINT* points, int count, std::vector<Edge>& edges, int& used, int& ymin, int& ymax)
@@ -69,19 +101,13 @@ void BuildEdges(const POINT* points, int count, std::vector<Edge>& edges, int& u
     used = int(out - edges.data());
 }
 
-bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<std::uint64_t>& buffer,
-                ParityGrid& grid)
+bool MarkParity(const POINT* points, int count, const PointBox& box, const RECT& clip,
+                std::vector<std::uint64_t>& buffer, ParityGrid& grid)
 {
     grid.rows = 0;
     if (!points || count < 2)
         return true;
-    int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (int i = 1; i < count; ++i) {
-        minX = std::min(minX, points[i].x);
-        maxX = std::max(maxX, points[i].x);
-        minY = std::min(minY, points[i].y);
-        maxY = std::max(maxY, points[i].y);
-    }
+    const int minX = box.minX, maxX = box.maxX, minY = box.minY, maxY = box.maxY;
     const int top = std::max(minY, clip.top), bottom = std::min(maxY, clip.bottom);
     // Every crossing lies in [minX, maxX], and a span ends at a crossing.
     if (top >= bottom || maxX <= clip.left || minX >= clip.right)
@@ -104,9 +130,11 @@ bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<st
         if (col < unsigned(limit - left))
             row[col >> 6] ^= std::uint64_t(1) << (col & 63);
     };
+    // Flips commute, so the closing edge may come first.
+    POINT b = points[count - 1];
     for (int i = 0; i < count; ++i) {
-        const POINT a = points[i];
-        const POINT b = points[i + 1 < count ? i + 1 : 0];
+        const POINT a = b;
+        b = points[i];
         if (a.y == b.y)
             continue;
         const bool down = a.y < b.y;
@@ -124,6 +152,11 @@ bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<st
         const int lo = std::min(t.x, u.x), hi = std::max(t.x, u.x);
         if (lo >= limit)
             continue;
+        const int edgeX = u.x - t.x, edgeY = u.y - t.y;
+        if (edgeY <= kFixedRows && edgeX < kFixedWidth && edgeX > -kFixedWidth) {
+            FlipFixed(row, stride, t.x, edgeX, edgeY, y0 - t.y, y1 - y0, left, limit);
+            continue;
+        }
         const Edge e = MakeEdge(t, u);
         const ActiveEdge start = StartEdge(e, y0);
         int x = start.x, rem = start.rem;

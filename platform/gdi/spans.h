@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gdi {
 
 struct Span {
@@ -98,6 +102,40 @@ inline bool InGdiRange(const POINT* points, int count)
     return true;
 }
 
+// The box of a polygon's points, all four sides inclusive; count > 0.
+struct PointBox {
+    int minX, minY, maxX, maxY;
+};
+inline PointBox BoxOf(const POINT* points, int count)
+{
+    PointBox b{points[0].x, points[0].y, points[0].x, points[0].y};
+    int i = 1;
+#if defined(__SSE2__)
+    // Two points a step, as x, y, x, y; SSE2 has no 32-bit minimum, so a compare picks.
+    if (count >= 5) {
+        __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points));
+        __m128i hi = lo;
+        for (i = 2; i + 2 <= count; i += 2) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + i));
+            const __m128i below = _mm_cmpgt_epi32(lo, v), above = _mm_cmpgt_epi32(v, hi);
+            lo = _mm_or_si128(_mm_and_si128(below, v), _mm_andnot_si128(below, lo));
+            hi = _mm_or_si128(_mm_and_si128(above, v), _mm_andnot_si128(above, hi));
+        }
+        alignas(16) int l[4], h[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(l), lo);
+        _mm_store_si128(reinterpret_cast<__m128i*>(h), hi);
+        b = {std::min(l[0], l[2]), std::min(l[1], l[3]), std::max(h[0], h[2]), std::max(h[1], h[3])};
+    }
+#endif
+    for (; i < count; ++i) {
+        b.minX = std::min(b.minX, points[i].x);
+        b.maxX = std::max(b.maxX, points[i].x);
+        b.minY = std::min(b.minY, points[i].y);
+        b.maxY = std::max(b.maxY, points[i].y);
+    }
+    return b;
+}
+
 inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
     std::int64_t q = a / b;
@@ -170,28 +208,43 @@ struct ParityGrid {
 
 // Flips the crossings of a closed polygon inside clip; crossings left of the clip count at its left
 // edge, those at or past its right edge are left out. False when the box is too large for a grid.
-bool MarkParity(const POINT* points, int count, const RECT& clip, std::vector<std::uint64_t>& buffer,
-                ParityGrid& grid);
+bool MarkParity(const POINT* points, int count, const PointBox& box, const RECT& clip,
+                std::vector<std::uint64_t>& buffer, ParityGrid& grid);
 
 template <class SpanFn>
 void EmitParity(const ParityGrid& g, SpanFn& span)
 {
     const std::uint64_t* row = g.bits;
     for (int r = 0; r < g.rows; ++r, row += g.words) {
+        const int y = g.top + r;
         bool inside = false;
         int start = 0;
         for (int w = 0; w < g.words; ++w) {
-            for (std::uint64_t m = row[w]; m != 0; m &= m - 1) {
-                const int x = g.left + w * 64 + std::countr_zero(m);
-                if (inside)
-                    span(g.top + r, start, x);
-                else
-                    start = x;
-                inside = !inside;
+            std::uint64_t m = row[w];
+            if (m == 0)
+                continue;
+            const int base = g.left + w * 64;
+            if (inside) {
+                span(y, start, base + std::countr_zero(m));
+                m &= m - 1;
+                inside = false;
+            }
+            // Set bits come in pairs, a span's start and its end, but for a span that runs on
+            // into the next word.
+            while (m != 0) {
+                const int x0 = base + std::countr_zero(m);
+                m &= m - 1;
+                if (m == 0) {
+                    start = x0;
+                    inside = true;
+                    break;
+                }
+                span(y, x0, base + std::countr_zero(m));
+                m &= m - 1;
             }
         }
         if (inside)
-            span(g.top + r, start, g.right);
+            span(y, start, g.right);
     }
 }
 
@@ -204,12 +257,17 @@ void ScanEdgeList(const POINT* points, int count, int mode, const RECT& clip, Sp
 
 // Calls span(y, x0, x1) for every covered span [x0, x1) inside clip (right and bottom exclusive),
 // rows in increasing order and spans left to right. Spans of one row never overlap but may touch.
+// box is the points' own, when the caller has it already.
 template <class SpanFn>
-void ScanPolygon(const POINT* points, int count, int mode, const RECT& clip, SpanFn&& span)
+void ScanPolygon(const POINT* points, int count, int mode, const RECT& clip, SpanFn&& span,
+                 const detail::PointBox* box = nullptr)
 {
+    if (!points || count < 2)
+        return;
     if (mode != WINDING) {
         detail::ParityGrid grid;
-        if (detail::MarkParity(points, count, clip, SharedScanBuffers().parity, grid)) {
+        const detail::PointBox own = box ? *box : detail::BoxOf(points, count);
+        if (detail::MarkParity(points, count, own, clip, SharedScanBuffers().parity, grid)) {
             detail::EmitParity(grid, span);
             return;
         }

@@ -1,25 +1,10 @@
 #include "platform/shell/cloudfader.h"
 
+#include "platform/gdi/blend.h"
+
 #include <algorithm>
 
 namespace shell {
-namespace {
-
-// (p·(255 − a) + c·a) / 255 rounded to the nearest, for red and blue in one word and green in
-// another: each weighted sum fits its 16 bits, and (t + (t >> 8)) >> 8 with t = sum + 128 is the
-// exact rounded quotient by 255 for sums up to 255·255. The frame is painted 520 times an
-// animation, so the blend stays free of divisions.
-inline quint32 Blend(QRgb p, QRgb c, quint32 a)
-{
-    const quint32 b = 255 - a;
-    quint32 rb = (p & 0x00FF00FFu) * b + (c & 0x00FF00FFu) * a + 0x00800080u;
-    quint32 g = ((p >> 8) & 0xFFu) * b + ((c >> 8) & 0xFFu) * a + 0x80u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    g = ((g + (g >> 8)) >> 8) & 0xFFu;
-    return 0xFF000000u | rb | (g << 8);
-}
-
-}  // namespace
 
 CloudFader::CloudFader() : dc_(gdi::CreateCompatibleDC(0)) {}
 
@@ -35,21 +20,49 @@ void CloudFader::ObnovitObl() {}
 
 void CloudFader::StartFade(const gdi::Picture& from, const gdi::Picture& to)
 {
-    previous_ = from;
-    current_ = to;
+    previous_ = from.Pixels();
+    // The animation starts from one picture twice.
+    current_ = to == from ? previous_ : to.Pixels();
 }
 
 void CloudFader::AddKadr(const gdi::Picture& picture)
 {
-    previous_ = current_;
-    current_ = picture;
+    previous_ = std::move(current_);
+    current_ = picture.Pixels();
+}
+
+QSize CloudFader::FrameSize() const
+{
+    if (!current_.isNull())
+        return current_.size();
+    return gdi::FindDC(dc_)->Image()->size();
+}
+
+// Rows 0 .. height − 1 and columns 0 .. width − 1 of the frame at step a, into out, which is at
+// least that large.
+void CloudFader::Blend(QImage& out, int width, int height, int a) const
+{
+    const QImage& to = current_;
+    const QImage& from = previous_;
+    const int shared = std::min(width, from.width());
+    const qsizetype stride = out.bytesPerLine() / 4;
+    quint32* const bits = reinterpret_cast<quint32*>(out.bits());
+    for (int y = 0; y < height; ++y) {
+        const QRgb* c = reinterpret_cast<const QRgb*>(to.constScanLine(y));
+        quint32* o = bits + y * stride;
+        int x = 0;
+        if (y < from.height()) {
+            gdi::detail::BlendRow(reinterpret_cast<const QRgb*>(from.constScanLine(y)), c, o, shared, a);
+            x = shared;
+        }
+        for (; x < width; ++x)
+            o[x] = c[x] | 0xFF000000u;
+    }
 }
 
 gdi::HDC CloudFader::KadrDC(int Alpha)
 {
-    const quint32 a = quint32(std::clamp(Alpha, 0, 255));
-    const QImage& to = current_.Image();
-    const QImage& from = previous_.Image();
+    const QImage& to = current_;
     if (to.isNull())
         return dc_;
     // The frame is the bitmap selected into the context, so its size is the one of the last frame.
@@ -61,22 +74,21 @@ gdi::HDC CloudFader::KadrDC(int Alpha)
         gdi::DeleteObject(frame_);
         frame_ = fresh;
     }
-    QImage& out = *gdi::FindDC(dc_)->Image();
-    const int width = out.width(), height = out.height();
-    const int shared = std::min(width, from.width());
-    for (int y = 0; y < height; ++y) {
-        const QRgb* __restrict c = reinterpret_cast<const QRgb*>(to.constScanLine(y));
-        quint32* __restrict o = reinterpret_cast<quint32*>(out.scanLine(y));
-        int x = 0;
-        if (y < from.height()) {
-            const QRgb* __restrict p = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-            for (; x < shared; ++x)
-                o[x] = Blend(p[x], c[x], a);
-        }
-        for (; x < width; ++x)
-            o[x] = c[x] | 0xFF000000u;
-    }
+    Blend(*gdi::FindDC(dc_)->Image(), to.width(), to.height(), std::clamp(Alpha, 0, 255));
     return dc_;
+}
+
+int CloudFader::DrawKadr(gdi::HDC dest, int width, int height, int Alpha)
+{
+    gdi::DeviceContext* dc = gdi::FindDC(dest);
+    if (current_.isNull() || !dc || !dc->Image())
+        return gdi::BitBlt(dest, 0, 0, width, height, KadrDC(Alpha), 0, 0, gdi::SRCCOPY);
+    QImage& out = *dc->Image();
+    width = std::min({width, current_.width(), out.width()});
+    height = std::min({height, current_.height(), out.height()});
+    if (width > 0 && height > 0)
+        Blend(out, width, height, std::clamp(Alpha, 0, 255));
+    return 1;
 }
 
 }  // namespace shell

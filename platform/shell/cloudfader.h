@@ -23,10 +23,19 @@ public:
     // previous picture is smaller the current one shows unblended. Before StartFade the frame is
     // 1 x 1 black.
     gdi::HDC KadrDC(int Alpha);
+    // The size of the frames KadrDC gives now, without blending one.
+    QSize FrameSize() const;
+    // What BitBlt(dest, 0, 0, width, height, KadrDC(Alpha), 0, 0, SRCCOPY) paints, blended
+    // straight onto dest: the map's repaint saves a pass over the whole map that way.
+    int DrawKadr(gdi::HDC dest, int width, int height, int Alpha);
 
 private:
-    gdi::Picture previous_;
-    gdi::Picture current_;
+    void Blend(QImage& out, int width, int height, int a) const;
+
+    // The pictures' pixels, made here from pictures that hold palette indices and dropped with
+    // the next picture, so that an animation leaves its 21 pictures as small as they were.
+    QImage previous_;
+    QImage current_;
     gdi::HDC dc_ = 0;
     gdi::HBITMAP frame_ = 0;
     gdi::HBITMAP stock_ = 0;

@@ -48,6 +48,36 @@ TEST_F(RegionPass, ZoomAndScrollShiftBothTransformsAndRegionPointsRoundHalvesToE
     EXPECT_EQ(RegionPoint({-5, 3}).PY, 4);   // 4.5
 }
 
+TEST_F(RegionPass, TheWholeRegionTransformGivesEachPointWhatTheOnePointTransformGives)
+{
+    // Points at halves after zooming, negative ones, and ones near Long's ends.
+    const std::vector<PointRec> from = {{5, 7},      {-5, 3},         {0, 0},       {-1, -3},
+                                        {1001, -999}, {2147483, -2147}, {-700000, 1}, {333, 667}};
+    struct View {
+        float zoom, scrollX, scrollY;
+    };
+    const View views[] = {{1, 0, 0}, {1, 300, 40}, {1.5f, 0, 0}, {2, 100, 50}, {4, 327, 242.5f}, {0.5f, 3, 1}, {2.5f, 0.25f, 7}};
+    for (const View& v : views) {
+        Zoom = v.zoom;
+        ScrollX = v.scrollX;
+        ScrollY = v.scrollY;
+        std::vector<PointRec> to(from.size());
+        TransformPoints(from, to);
+        for (size_t i = 0; i < from.size(); ++i) {
+            EXPECT_EQ(to[i].PX, RegionPoint(from[i]).PX) << v.zoom << " point " << i;
+            EXPECT_EQ(to[i].PY, RegionPoint(from[i]).PY) << v.zoom << " point " << i;
+        }
+    }
+    // A point beyond Long after zooming is an overflow, wherever it lies in the region.
+    Zoom = 4000;
+    ScrollX = ScrollY = 0;
+    for (size_t at : {size_t(0), size_t(3)}) {
+        std::vector<PointRec> big(5, PointRec{10, 10}), to(5);
+        big[at] = {1000000, 10};
+        EXPECT_EQ(testsupport::VbErrorOf([&] { TransformPoints(big, to); }), 6) << at;
+    }
+}
+
 TEST_F(RegionPass, PaintsTheTransformedPointsIntoTheSecondArrayAndKeepsItsShape)
 {
     AddRegion("Земля", Box(10, 10, 40, 30));

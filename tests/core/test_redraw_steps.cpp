@@ -10,6 +10,7 @@
 #include "platform/vb/error.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 
 using namespace kartatest;
 using namespace Модуль1;
@@ -90,6 +91,75 @@ TEST_F(Steps, CloudPictureShowsAtZoomOneAndZoomingInSwitchesItOff)
     Zoom = 1;
     Paint();
     EXPECT_EQ(At(0, 0), kSea);
+}
+
+namespace {
+
+// A cloud picture of the world in cells of 10 degrees, 36 x 18, each cell its own colour.
+gdi::Picture WorldCells()
+{
+    QImage world(36, 18, QImage::Format_RGB32);
+    for (int j = 0; j < 18; ++j)
+        for (int i = 0; i < 36; ++i)
+            world.setPixel(i, j, qRgb(7 * i, 14 * j, 100));
+    return gdi::Picture(world);
+}
+
+// The colour of the cell that holds a point of the world, or -1 off the world.
+int CellAt(double lon, double lat)
+{
+    if (lon < -180 || lon >= 180 || lat > 90 || lat <= -90)
+        return -1;
+    return RGB(7 * int(std::floor((lon + 180) / 10)), 14 * int(std::floor((90 - lat) / 10)), 100);
+}
+
+}  // namespace
+
+TEST_F(Steps, OnAMapOfOtherBoundsTheCloudsAreThePartInsideThemScaledToTheMap)
+{
+    MasOblPic[1] = WorldCells();
+    OblShow = true;
+    OblIndex = 1;
+    struct Bounds {
+        double x1, y1, x2, y2;
+    };
+    // Africa, the Atlantic, Africa with south up and east left, and bounds past the world's edge.
+    const Bounds maps[] = {{-52, 38, 52, -38}, {-95, 70, 95, -70}, {52, -38, -52, 38}, {-200, 95, 200, -95}};
+    for (const Bounds& b : maps) {
+        KartaHead.KX1 = QString::number(b.x1);
+        KartaHead.KY1 = QString::number(b.y1);
+        KartaHead.KX2 = QString::number(b.x2);
+        KartaHead.KY2 = QString::number(b.y2);
+        Paint();
+        int checked = 0;
+        for (int y = 3; y < 300; y += 23)
+            for (int x = 3; x < 600; x += 29) {
+                // The map point under the pixel's centre; points near a cell's edge tell nothing.
+                const double lon = b.x1 + (x + 0.5) / 600 * (b.x2 - b.x1);
+                const double lat = b.y1 + (y + 0.5) / 300 * (b.y2 - b.y1);
+                if (std::abs(std::remainder(lon, 10.0)) < 0.3 || std::abs(std::remainder(lat, 10.0)) < 0.3)
+                    continue;
+                const int cell = CellAt(lon, lat);
+                // Off the world the map shows through: sea here, the land box in the middle.
+                const bool land = x >= 100 && x < 500 && y >= 100 && y < 200;
+                ASSERT_EQ(At(x, y), cell != -1 ? cell : land ? kLand : kSea)
+                    << b.x1 << " " << b.y1 << " " << b.x2 << " " << b.y2 << " at " << x << "," << y;
+                ++checked;
+            }
+        EXPECT_GT(checked, 150);
+    }
+}
+
+TEST_F(Steps, OnTheWorldMapTheCloudPictureLiesAtTheTopLeftInItsOwnSize)
+{
+    MasOblPic[1] = WorldCells();
+    OblShow = true;
+    OblIndex = 1;
+    Paint();
+    EXPECT_EQ(At(0, 0), CellAt(-175, 85));
+    EXPECT_EQ(At(35, 17), CellAt(175, -85));
+    EXPECT_EQ(At(36, 5), kSea);
+    EXPECT_EQ(At(300, 150), kLand);
 }
 
 TEST_F(Steps, ACloudIndexOutsideThePicturesOrNoneDrawsNothing)

@@ -1,4 +1,5 @@
 // The cloud fader: frames blended from the previous and the current cloud picture.
+#include "platform/gdi/blend.h"
 #include "platform/gdi/canvas.h"
 #include "platform/shell/cloudfader.h"
 
@@ -107,6 +108,77 @@ TEST(CloudFader, EveryChannelPairAtEveryStepIsTheRoundedQuotient)
             const COLORREF got = GetPixel(dc, x, 0);
             ASSERT_EQ(got, RGB(expect(x, 255 - x, a), expect(x, x / 2, a), expect(x, 255, a)))
                 << "alpha " << a << " column " << x;
+        }
+    }
+}
+
+TEST(CloudFader, EveryBlendKernelOfThisCpuGivesTheRoundedQuotient)
+{
+    // Rows of every length up to two vectors and beyond, so that the overlapping last vector and
+    // the short rows are both taken; each pixel pairs other levels in each channel.
+    auto level = [](int x, int k) { return (x * 37 + k * 91) & 0xFF; };
+    std::vector<quint32> from(300), to(300), out(301);
+    for (int x = 0; x < 300; ++x) {
+        from[size_t(x)] = qRgb(level(x, 0), level(x, 1), level(x, 2));
+        to[size_t(x)] = qRgb(level(x, 3), level(255 - x, 4), 255 - level(x, 5));
+    }
+    auto expect = [](int p, int c, int a) { return (p * (255 - a) + c * a + 127) / 255; };
+    const auto& kernels = gdi::detail::BlendKernels();
+    ASSERT_FALSE(kernels.empty());
+    EXPECT_STREQ(kernels.back().name, "plain");
+    for (const gdi::detail::BlendKernel& k : kernels) {
+        for (int count : {1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 300}) {
+            for (int a = 0; a <= 255; ++a) {
+                std::fill(out.begin(), out.end(), 0u);
+                k.row(from.data(), to.data(), out.data(), count, a);
+                for (int x = 0; x < count; ++x) {
+                    const QRgb p = from[size_t(x)], c = to[size_t(x)], o = out[size_t(x)];
+                    ASSERT_EQ(o, qRgb(expect(qRed(p), qRed(c), a), expect(qGreen(p), qGreen(c), a),
+                                      expect(qBlue(p), qBlue(c), a)))
+                        << k.name << " count " << count << " alpha " << a << " x " << x;
+                }
+                ASSERT_EQ(out[size_t(count)], 0u) << k.name << " wrote past the row of " << count;
+            }
+        }
+    }
+}
+
+TEST(CloudFader, DrawingAFrameOntoAContextPaintsWhatItsCopyPaints)
+{
+    QImage before(5, 4, QImage::Format_RGB32), after(6, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            if (x < 5)
+                before.setPixel(x, y, qRgb(40 * x, 60 * y, 200));
+            if (y < 3)
+                after.setPixel(x, y, qRgb(250 - 30 * x, 10, 80 * y));
+        }
+    struct Case {
+        int canvasW, canvasH;  // the map's canvas
+        int w, h;              // the copy's size
+        bool started;
+    };
+    // Canvases larger and smaller than the frame, copies of the canvas's size, of less and of
+    // nothing, and the frame before any picture.
+    const Case cases[] = {{8, 5, 8, 5, true}, {4, 2, 4, 2, true}, {8, 5, 3, 2, true}, {8, 5, 0, 5, true},
+                          {8, 5, -2, 5, true}, {6, 3, 6, 3, true}, {8, 5, 8, 5, false}};
+    for (const Case& c : cases) {
+        CloudFader copied, drawn;
+        if (c.started) {
+            for (CloudFader* f : {&copied, &drawn}) {
+                f->StartFade(Solid(2, 2, 9, 9, 9), Picture(before));
+                f->AddKadr(Picture(after));
+            }
+        }
+        for (int alpha : {0, 77, 250}) {
+            Canvas viaCopy(c.canvasW, c.canvasH), direct(c.canvasW, c.canvasH);
+            for (Canvas* canvas : {&viaCopy, &direct})
+                canvas->SetBackColor(RGB(120, 181, 254));
+            EXPECT_EQ(BitBlt(viaCopy.hDC(), 0, 0, c.w, c.h, copied.KadrDC(alpha), 0, 0, SRCCOPY), 1);
+            EXPECT_EQ(drawn.DrawKadr(direct.hDC(), c.w, c.h, alpha), 1);
+            EXPECT_EQ(direct.Image(), viaCopy.Image())
+                << c.canvasW << "x" << c.canvasH << " copy " << c.w << "x" << c.h << " alpha " << alpha;
+            EXPECT_EQ(drawn.FrameSize(), copied.FrameSize());
         }
     }
 }

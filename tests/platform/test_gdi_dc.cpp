@@ -418,3 +418,26 @@ TEST(GdiDc, LinesFarBeyondTheCanvasAreClippedWithTheirPattern)
     EXPECT_EQ(Polygon(c.hDC(), huge, 3), 0);
     EXPECT_EQ(CreatePolygonRgn(huge, 3, ALTERNATE), 0);
 }
+
+TEST(GdiDc, AnOutlinePartlyOffTheCanvasKeepsItsPatternAcrossTheUnseenEdges)
+{
+    // The same dashed and dotted outlines on a canvas that holds them whole and, moved, on one
+    // that shows a corner: the corner's pixels agree, the pattern carried over edges that lie
+    // wholly off the small canvas.
+    const std::vector<POINT> shape = {{2, 2}, {70, 5}, {66, 40}, {30, 44}, {35, 20}, {4, 38}};
+    for (int style : {PS_DOT, PS_DASH, PS_DASHDOT, PS_SOLID}) {
+        Canvas whole(80, 50), corner(20, 16);
+        for (Canvas* c : {&whole, &corner}) {
+            Prepare(*c);
+            c->SetDrawStyle(style);
+        }
+        Polygon(whole.hDC(), shape.data(), int(shape.size()));
+        std::vector<POINT> moved = shape;
+        for (POINT& p : moved)
+            p = {p.x - 52, p.y - 28};
+        Polygon(corner.hDC(), moved.data(), int(moved.size()));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(corner.Point(x, y), whole.Point(x + 52, y + 28)) << style << " at " << x << "," << y;
+    }
+}

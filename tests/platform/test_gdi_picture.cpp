@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <dlfcn.h>
+#include <functional>
 
 using namespace gdi;
 
@@ -199,4 +200,50 @@ TEST(GdiPicture, APictureLoadsOnlyTheImagePluginOfItsKind)
     EXPECT_TRUE(loaded("libqjpeg.so"));
     for (const char* other : others)
         EXPECT_FALSE(loaded(other)) << other;
+}
+
+TEST(GdiPicture, APalettePictureShowsItsColoursThroughEveryWayIn)
+{
+    // An 8-bit BMP, as the cloud pictures are: kept as indices, its pixels made when asked for.
+    QTemporaryDir dir;
+    QImage img(5, 3, QImage::Format_Indexed8);
+    img.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 50), qRgb(0, 255, 7)});
+    img.fill(0);
+    img.setPixel(4, 2, 1);
+    img.setPixel(0, 2, 2);
+    ASSERT_TRUE(img.save(dir.filePath("p.bmp"), "BMP"));
+    struct Way {
+        const char* name;
+        std::function<COLORREF(const Picture&, int, int)> at;
+    };
+    const Way ways[] = {
+        {"Pixels", [](const Picture& p, int x, int y) { return testsupport::PixelAt(p.Pixels(), x, y); }},
+        {"Image", [](const Picture& p, int x, int y) { return testsupport::PixelAt(p.Image(), x, y); }},
+        {"handle",
+         [](const Picture& p, int x, int y) {
+             HDC dc = CreateCompatibleDC(0);
+             HGDIOBJ old = SelectObject(dc, p.Handle());
+             const COLORREF c = GetPixel(dc, x, y);
+             SelectObject(dc, old);
+             DeleteDC(dc);
+             return c;
+         }},
+        {"PaintPicture",
+         [](const Picture& p, int x, int y) {
+             Canvas canvas(8, 8);
+             canvas.PaintPicture(p, 0, 0);
+             return canvas.Point(float(x), float(y));
+         }},
+    };
+    for (const Way& way : ways) {
+        const Picture p = LoadPicture(dir.filePath("p.bmp"));
+        EXPECT_EQ(p.Width(), 5);
+        EXPECT_EQ(p.Height(), 3);
+        EXPECT_FALSE(p.HasTransparency());
+        EXPECT_EQ(way.at(p, 1, 1), RGB(10, 20, 30)) << way.name;
+        EXPECT_EQ(way.at(p, 4, 2), RGB(200, 100, 50)) << way.name;
+        EXPECT_EQ(way.at(p, 0, 2), RGB(0, 255, 7)) << way.name;
+        EXPECT_EQ(p.Image().format(), QImage::Format_RGB32);
+        EXPECT_EQ(p.Pixels(), p.Image()) << way.name;
+    }
 }

@@ -169,6 +169,31 @@ TEST(GdiRegion, LargePolygonFillsFollowTheSamplingRule)
     }
 }
 
+// Edges of thousands of rows, steep and shallow, entering the canvas far from their ends: where
+// they cross its rows is exact to the pixel all the same.
+TEST(GdiRegion, LongEdgesCrossTheCanvasRowsAtTheirExactPositions)
+{
+    std::mt19937 rng(2027);
+    std::uniform_int_distribution<int> rows(300, 32768), across(-600000, 600000), at(0, 256), tilt(-40, 40);
+    for (int round = 0; round < 80; ++round) {
+        // A sliver through the canvas between two long edges from far above to far below it.
+        const int dy = rows(rng), dx = round % 4 == 0 ? tilt(rng) : across(rng) % (8 * dy);
+        const int x = at(rng), above = dy / 3 + round;
+        const std::vector<POINT> pts = {{x - dx / 3, -above}, {x - dx / 3 + dx, dy - above},
+                                        {x - dx / 3 + dx + 40 + round, dy - above}, {x - dx / 3 + 9, -above}};
+        Canvas canvas(257, 48);
+        canvas.SetFillStyle(0);
+        canvas.SetFillColor(RGB(255, 0, 0));
+        canvas.SetDrawStyle(PS_NULL);
+        canvas.SetBackColor(RGB(0, 0, 0));
+        ASSERT_EQ(Polygon(canvas.hDC(), pts.data(), int(pts.size())), 1);
+        for (int y = 0; y < 48; ++y)
+            for (int px = 0; px < 257; ++px)
+                ASSERT_EQ(canvas.Point(px, y) == RGB(255, 0, 0), Covered(pts, px, y, ALTERNATE))
+                    << "round " << round << " dx " << dx << " dy " << dy << " at " << px << "," << y;
+    }
+}
+
 // Regions are not bounded by a canvas: a polygon far larger than any picture keeps its exact edges.
 TEST(GdiRegion, HugePolygonRegionsFollowTheSamplingRule)
 {

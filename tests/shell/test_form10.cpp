@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -327,6 +328,35 @@ TEST_F(Form10Test, TheAnimationFadesThroughPicturesOneToTwentyYieldingToTimersAf
         const double level = 10.0 * (step - 1) + 10.0 * alpha / 255;
         ASSERT_NEAR(seen[n].level, level, 1.0) << "step " << step << " alpha " << alpha;
     }
+}
+
+TEST_F(Form10Test, OnAMapOfOtherBoundsTheAnimationFadesThePartOfThePicturesInsideThem)
+{
+    // World pictures whose western half is grey level 5·i and eastern half 5·i + 100.
+    for (int i = 0; i <= 20; ++i) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        for (int x = 0; x < 40; ++x) {
+            const int level = 5 * i + (x < 20 ? 0 : 100);
+            for (int y = 0; y < 30; ++y)
+                image.setPixel(x, y, qRgb(level, level, level));
+        }
+        Модуль1::MasOblPic[size_t(i)] = gdi::Picture(image);
+    }
+    Form10& panel = Panel();
+    Модуль1::KartaHead.KX1 = "-52";
+    Модуль1::KartaHead.KY1 = "38";
+    Модуль1::KartaHead.KX2 = "52";
+    Модуль1::KartaHead.KY2 = "-38";
+    panel.Command7_Click();
+
+    // The last frame, picture 20 at step 250, covers the whole map: 52 degrees either side of the
+    // zero meridian are the middle columns 14 to 25 of the pictures.
+    const gdi::Canvas& map = win::DefaultInstance<Form3>().Picture1.Canvas();
+    const int w = map.PixelWidth(), h = map.PixelHeight();
+    const int west = (95 * 5 + 250 * 100 + 127) / 255, east = west + 100;
+    for (auto [x, y, level] : {std::tuple{0, 0, west}, std::tuple{w / 2 - 3, h / 2, west},
+                               std::tuple{w / 2 + 3, h - 1, east}, std::tuple{w - 1, h - 1, east}})
+        EXPECT_EQ(map.Point(float(x), float(y)), gdi::RGB(level, level, level)) << x << "," << y;
 }
 
 TEST_F(Form10Test, ClosingThePanelDuringTheAnimationEndsItWithoutReloadingTheWindows)
