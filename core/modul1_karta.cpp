@@ -29,7 +29,7 @@ void LoadClouds()
 {
     for (int i = 0; i <= 20; ++i)
         MasOblPic[size_t(i)] =
-            gdi::LoadPicture(vb::ProgramFolder() + QStringLiteral("\\Oblaka\\") + QString::number(i) + QStringLiteral(".bmp"));
+            gdi::LoadPictureLater(vb::ProgramFolder() + QStringLiteral("\\Oblaka\\") + QString::number(i) + QStringLiteral(".bmp"));
 }
 
 namespace {

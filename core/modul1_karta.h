@@ -15,7 +15,8 @@ QString KartaFolder();
 // made absolute under the folder.
 KartaHeadRec ReadKartaHead(const QString& Folder);
 
-// Oblaka\0.bmp to 20.bmp into MasOblPic.
+// Oblaka\0.bmp to 20.bmp into MasOblPic: each is checked now and read again when first shown,
+// since most runs never show one.
 void LoadClouds();
 
 // A cloud picture, a picture of the whole world, as it lies over the open map of width x height

@@ -12,19 +12,29 @@
 
 namespace gdi {
 
+namespace {
+QImage ReadPalette(const QString& path, QSize size);
+}  // namespace
+
 struct Picture::Data {
     std::shared_ptr<detail::Bitmap> bitmap;
     HBITMAP handle = 0;
     bool transparent = false;
+    QSize size;
     QImage indices;  // Format_Indexed8 until the pixels are made, then null
+    QString source;  // a palette picture read again from this file when its pixels are first needed
     // A context that still holds the bitmap keeps its own reference to it.
     ~Data() { detail::Remove(handle); }
 
+    bool HoldsIndices() const { return !indices.isNull() || !source.isEmpty(); }
+    QImage Indices() const { return indices.isNull() ? ReadPalette(source, size) : indices; }
+
     QImage& Pixels()
     {
-        if (!indices.isNull()) {
-            bitmap->image = indices.convertToFormat(QImage::Format_RGB32);
+        if (HoldsIndices()) {
+            bitmap->image = Indices().convertToFormat(QImage::Format_RGB32);
             indices = QImage();
+            source.clear();
         }
         return bitmap->image;
     }
@@ -67,6 +77,32 @@ QByteArray PictureKind(const QString& path)
     return QByteArray();
 }
 
+QImage ReadImage(const QString& path)
+{
+    QFileInfo info(path);
+    if (!info.isFile())
+        vb::RaiseForPath(53, path);
+    // The kinds a picture box takes; anything else, whatever its name, is no picture.
+    const QByteArray format = PictureKind(path);
+    if (format.isEmpty())
+        vb::RaiseForPath(481, path);
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        vb::RaiseForPath(481, path);
+    return image;
+}
+
+// The file read again must still be the palette picture it was when it was checked.
+QImage ReadPalette(const QString& path, QSize size)
+{
+    const QImage image = ReadImage(path);
+    if (image.format() != QImage::Format_Indexed8 || image.size() != size)
+        vb::RaiseForPath(481, path);
+    return image;
+}
+
 }  // namespace
 
 Picture::Picture(const QImage& image)
@@ -76,6 +112,7 @@ Picture::Picture(const QImage& image)
     data_ = std::make_shared<Data>();
     data_->bitmap = std::make_shared<detail::Bitmap>();
     data_->transparent = HasTransparentPixel(image);
+    data_->size = image.size();
     if (image.format() == QImage::Format_Indexed8 && !data_->transparent)
         data_->indices = image;
     else
@@ -92,15 +129,9 @@ HBITMAP Picture::Handle() const
     return data_->handle;
 }
 
-int Picture::Width() const
-{
-    return data_ ? (data_->indices.isNull() ? data_->bitmap->image : data_->indices).width() : 0;
-}
+int Picture::Width() const { return data_ ? data_->size.width() : 0; }
 
-int Picture::Height() const
-{
-    return data_ ? (data_->indices.isNull() ? data_->bitmap->image : data_->indices).height() : 0;
-}
+int Picture::Height() const { return data_ ? data_->size.height() : 0; }
 
 bool Picture::HasTransparency() const { return data_ && data_->transparent; }
 
@@ -114,8 +145,8 @@ QImage Picture::Pixels() const
 {
     if (!data_)
         return QImage();
-    if (!data_->indices.isNull())
-        return data_->indices.convertToFormat(QImage::Format_RGB32);
+    if (data_->HoldsIndices())
+        return data_->Indices().convertToFormat(QImage::Format_RGB32);
     return data_->bitmap->image;
 }
 
@@ -123,20 +154,17 @@ Picture LoadPicture(const QString& windowsPath)
 {
     if (windowsPath.isEmpty())
         return Picture();
-    const QString path = vb::MapPath(windowsPath);
-    QFileInfo info(path);
-    if (!info.isFile())
-        vb::RaiseForPath(53, path);
-    // The kinds a picture box takes; anything else, whatever its name, is no picture.
-    const QByteArray format = PictureKind(path);
-    if (format.isEmpty())
-        vb::RaiseForPath(481, path);
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        vb::RaiseForPath(481, path);
-    return Picture(image);
+    return Picture(ReadImage(vb::MapPath(windowsPath)));
+}
+
+Picture LoadPictureLater(const QString& windowsPath)
+{
+    Picture picture = LoadPicture(windowsPath);
+    if (picture.data_ && !picture.data_->indices.isNull()) {
+        picture.data_->source = vb::MapPath(windowsPath);
+        picture.data_->indices = QImage();
+    }
+    return picture;
 }
 
 namespace {

@@ -31,6 +31,7 @@ public:
     bool HasTransparency() const;
 
 private:
+    friend Picture LoadPictureLater(const QString& path);
     struct Data;
     std::shared_ptr<Data> data_;
 };
@@ -38,6 +39,10 @@ private:
 // A BMP, GIF (first frame), JPEG or icon file; a path written with "\" is mapped. "" gives the
 // empty picture. Error 53 when the file is missing, 481 when it holds no picture of these kinds.
 Picture LoadPicture(const QString& path);
+// LoadPicture for a picture that a run may never show: a palette picture is checked as
+// LoadPicture checks it (the same errors), then keeps only its size, and its file is read again
+// when its pixels are first needed (53 or 481 then, should the file be gone or changed).
+Picture LoadPictureLater(const QString& path);
 
 // Writes a 24-bit BMP through a temporary file, so that a failed save leaves the old file.
 // Error 380 for an empty picture, 76 when the folder is missing, 75 when it cannot be written.

@@ -2,6 +2,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/picture.h"
 #include "platform/vb/error.h"
+#include "platform/vb/textfile.h"
 #include "tests/support/pixels.h"
 #include "tests/support/vb_error.h"
 #include "tests/support/files.h"
@@ -245,5 +246,58 @@ TEST(GdiPicture, APalettePictureShowsItsColoursThroughEveryWayIn)
         EXPECT_EQ(way.at(p, 0, 2), RGB(0, 255, 7)) << way.name;
         EXPECT_EQ(p.Image().format(), QImage::Format_RGB32);
         EXPECT_EQ(p.Pixels(), p.Image()) << way.name;
+    }
+}
+
+// A cloud picture is checked at the start and read again when it is first shown: what it shows is
+// what LoadPicture shows, and a file gone or changed in between fails at that first use.
+TEST(GdiPicture, APictureLoadedForLaterShowsWhatTheFileHeldOrFailsAtItsFirstUse)
+{
+    QTemporaryDir dir;
+    QImage img(4, 2, QImage::Format_Indexed8);
+    img.setColorTable({qRgb(1, 2, 3), qRgb(250, 128, 0)});
+    img.fill(0);
+    img.setPixel(3, 1, 1);
+    const QString path = dir.filePath("c.bmp");
+    ASSERT_TRUE(img.save(path, "BMP"));
+
+    const Picture later = LoadPictureLater(path);
+    EXPECT_EQ(later.Width(), 4);
+    EXPECT_EQ(later.Height(), 2);
+    EXPECT_EQ(later.Pixels(), LoadPicture(path).Image());
+    EXPECT_EQ(testsupport::PixelAt(later.Image(), 3, 1), RGB(250, 128, 0));
+    // Once shown it keeps its pixels: the file is no longer needed.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(testsupport::PixelAt(later.Image(), 0, 0), RGB(1, 2, 3));
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int error;
+    } cases[] = {
+        {"removed", [&] { QFile::remove(path); }, 53},
+        {"another size", [&] { QFile::remove(path); img.copy(0, 0, 2, 2).save(path, "BMP"); }, 481},
+        {"no picture", [&] { QFile::remove(path); vb::WriteAllBytes(path, "not a picture"); }, 481},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        ASSERT_TRUE(img.save(path, "BMP"));
+        const Picture p = LoadPictureLater(path);
+        c.change();
+        try {
+            (void)p.Image();
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), c.error);
+        }
+    }
+    // The start-up's check is LoadPicture's.
+    QFile::remove(path);
+    try {
+        (void)LoadPictureLater(path);
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 53);
     }
 }
