@@ -152,6 +152,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
 private:
     void placeControls();

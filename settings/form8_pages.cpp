@@ -140,6 +140,21 @@ void Form8::handBackPluginPage()
     PlProp = -1;
 }
 
+void Form8::Form_Unload(int&)
+{
+    // A page that "Настройка" showed has no close button of its own: it goes with this window.
+    handBackPluginPage();
+    for (vb::Integer i = 0; i < OPTIONS::PluginCount; ++i) {
+        if (vb::At(OPTIONS::MasPlugin, i).PlTip != 0)
+            continue;
+        try {
+            com::Call(pluginObject(i), QStringLiteral("KillWind"));
+        } catch (const vb::Error&) {
+            // The window closes all the same.
+        }
+    }
+}
+
 void Form8::openPluginPage(const QString& name)
 {
     try {

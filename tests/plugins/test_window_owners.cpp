@@ -168,6 +168,26 @@ QWidget* StartPlugin(WindowOwnersTest& t, const char* name, const char* title)
     return nullptr;
 }
 
+// The page that the plug-ins page's "Настройка" shows has no close button: closing the settings
+// window takes it, and the program runs on.
+TEST_F(WindowOwnersTest, TheAnimalsPageThatOptionsShowsGoesWithTheSettingsWindow)
+{
+    Main().ShockwaveFlash1_FSCommand(QStringLiteral("keynastr"), QString());
+    Form8& settings = win::DefaultInstance<Form8>();
+    for (int i = 0; i < settings.List2.ListCount(); ++i)
+        if (settings.List2.List(i) == QStringLiteral("Animals"))
+            settings.List2.SetListIndex(i);
+    settings.Command3_Click();
+    const QPointer<QWidget> page = OfClass("Animals::Form1");
+    ASSERT_TRUE(page && page->isVisible());
+
+    settings.CommandClose_Click();
+    win::testing::FlushUnloaded();
+    EXPECT_TRUE(!page || !page->isVisible());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(ended.empty());
+}
+
 // The Animals page and the Moon's about window stay on no screen once the main window is closed,
 // and nothing keeps the program running.
 TEST_F(WindowOwnersTest, ClosingTheMainWindowTakesThePlugInsWindowsAndEndsTheProgram)
