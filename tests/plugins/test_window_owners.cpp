@@ -19,6 +19,7 @@
 #include "shell/form1.h"
 #include "shell/form10.h"
 #include "shell/form12.h"
+#include "shell/form5.h"
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "tests/support/current_dir.h"
@@ -186,6 +187,20 @@ TEST_F(WindowOwnersTest, TheAnimalsPageThatOptionsShowsGoesWithTheSettingsWindow
     EXPECT_TRUE(!page || !page->isVisible());
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(ended.empty());
+}
+
+// A window of its own that its code does not place opens clear of the windows the main window
+// hosts besides its panels and map (here the search), where the main window has room.
+TEST_F(WindowOwnersTest, AWindowOfItsOwnOpensClearOfTheHostedSearch)
+{
+    Main().ShockwaveFlash1_FSCommand(QStringLiteral("keypoisk"), QString());
+    Form5& search = win::DefaultInstance<Form5>();
+    ASSERT_TRUE(search.isVisible());
+    PressFor(QStringLiteral("Sorva(Moon)"), false);
+    QWidget* about = OfClass("Moon::Form1");
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->frameGeometry().intersects(OnScreen(search)));
+    EXPECT_TRUE(OnScreen(Main().Picture1).contains(about->frameGeometry()));
 }
 
 // The Animals page and the Moon's about window stay on no screen once the main window is closed,
