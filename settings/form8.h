@@ -9,6 +9,7 @@
 #include "platform/win/filedialog.h"
 #include "platform/win/form.h"
 
+#include <QSet>
 #include <QStringList>
 #include <array>
 
@@ -152,6 +153,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
 private:
     void placeControls();
@@ -183,6 +185,8 @@ private:
     const std::array<win::Frame*, 9> pages_{&FrameVelmira, &FrameGrafika, &FrameTime,   &FrameInternet, &FrameFiles,
                                             &FrameSkins,   &FrameUpdate,  &FrameTicker, &FramePlugins};
     vb::Integer PlProp = -1;
+    // The internal plug-ins whose page "Настройка" showed outside PicProp.
+    QSet<vb::Integer> standingPages_;
     // The fields of the last update list fetched.
     QStringList MasUpdate;
 };

@@ -140,6 +140,22 @@ void Form8::handBackPluginPage()
     PlProp = -1;
 }
 
+void Form8::Form_Unload(int&)
+{
+    // A page that "Настройка" showed on its own has no close button: it goes with this window,
+    // as the page PicProp holds does.
+    for (const vb::Integer i : standingPages_) {
+        if (i == PlProp)
+            continue;
+        try {
+            com::Call(pluginObject(i), QStringLiteral("KillWind"));
+        } catch (const vb::Error&) {
+            // The window closes all the same.
+        }
+    }
+    standingPages_.clear();
+}
+
 void Form8::openPluginPage(const QString& name)
 {
     try {
@@ -181,8 +197,11 @@ void Form8::Command3_Click()
     const QString name = List2.Text();
     try {
         for (vb::Integer i = 0; i < OPTIONS::PluginCount; ++i)
-            if (vb::At(OPTIONS::MasPlugin, i).PlName == name)
+            if (vb::At(OPTIONS::MasPlugin, i).PlName == name) {
+                if (vb::At(OPTIONS::MasPlugin, i).PlTip == 0)
+                    standingPages_.insert(i);
                 com::Call(vb::At(OPTIONS::MasPluginObj, i), QStringLiteral("Options"));
+            }
     } catch (const vb::Error& e) {
         OPTIONS::ShowPluginError(e, OPTIONS::PluginCall::Options);
     }

@@ -58,10 +58,18 @@ Form1::Form1() : win::Form(win::kFramelessWindow | Qt::Tool)
 
 void Form1::Form_Load()
 {
-    win::SetMainWindow(this, [this] {
-        const QRect free = FreeArea();
-        return QRect(Picture1.mapToGlobal(free.topLeft()), free.size());
-    });
+    win::SetMainWindow(
+        this,
+        [this] {
+            const QRect free = FreeArea();
+            return QRect(Picture1.mapToGlobal(free.topLeft()), free.size());
+        },
+        [this] {
+            QList<QRect> hosted;
+            for (const QRect& r : HostedOthers())
+                hosted << QRect(Picture1.mapToGlobal(r.topLeft()), r.size());
+            return hosted;
+        });
     Модуль1::SetProgramMovie(ShockwaveFlash1, QStringLiteral("menu.swf"));
     Load_LNG();
     GiveTaskbarButton();
@@ -157,17 +165,23 @@ QRect Form1::FreeArea()
     return free;
 }
 
-void Form1::PlaceHosted(QWidget& window)
+QList<QRect> Form1::HostedOthers(const QWidget* except)
 {
-    // Clear of the other windows it hosts but the program's own panels and map, which fill it.
     QList<QRect> others;
     const QList<QWidget*> own = {win::IsLoaded<Form2>() ? &win::DefaultInstance<Form2>() : nullptr,
                                  win::IsLoaded<Form3>() ? &win::DefaultInstance<Form3>() : nullptr,
                                  win::IsLoaded<Form4>() ? &win::DefaultInstance<Form4>() : nullptr,
                                  win::IsLoaded<Form10>() ? &win::DefaultInstance<Form10>() : nullptr};
     for (QObject* child : Picture1.children())
-        if (auto* w = qobject_cast<QWidget*>(child); w && w != &window && w->isVisible() && !own.contains(w))
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != except && w->isVisible() && !own.contains(w))
             others << w->geometry();
+    return others;
+}
+
+void Form1::PlaceHosted(QWidget& window)
+{
+    // Clear of the other windows it hosts but the program's own panels and map, which fill it.
+    const QList<QRect> others = HostedOthers(&window);
     const QRect free = FreeArea();
     const QRect topLeft(free.topLeft(), window.size());
     const bool clear = std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(topLeft); });

@@ -44,6 +44,9 @@ public:
     // Opens a window just hosted in Picture1 at the top left of the free area, else where it
     // covers no other window hosted there but the program's own.
     void PlaceHosted(QWidget& window);
+    // The windows hosted in Picture1 but the program's own panels and map, which fill it, and
+    // but one (its coordinates).
+    QList<QRect> HostedOthers(const QWidget* except = nullptr);
     // The web-camera viewer beside the map window, inside the free area; a viewer larger than
     // the free area is cut to it.
     void PlaceWebCam(win::Form& viewer);

@@ -22,18 +22,23 @@ QString WithoutZone(QString pattern)
 
 namespace Regional {
 
-RegionalProfile System()
+RegionalProfile FromLocale(const QLocale& loc)
 {
-    const QLocale loc = QLocale::system();
     RegionalProfile p;
     p.decimal = loc.decimalPoint();
     p.thousands = loc.groupSeparator();
     p.shortDate = loc.dateFormat(QLocale::ShortFormat);
+    // A short date is all digits on Windows; a locale whose short form spells the month (the C
+    // locale's "d MMM yyyy" reads "2 Jan 2027") gets the digits of the program's own language.
+    if (p.shortDate.contains(QLatin1String("MMM")))
+        p.shortDate = Russian().shortDate;
     p.longTime = WithoutZone(loc.timeFormat(QLocale::LongFormat));
     if (p.decimal.isEmpty())
         p.decimal = QStringLiteral(".");
     return p;
 }
+
+RegionalProfile System() { return FromLocale(QLocale::system()); }
 
 RegionalProfile Russian()
 {

@@ -4,6 +4,8 @@
 // switch to a fixed profile so that results do not depend on the machine.
 #include <QString>
 
+class QLocale;
+
 namespace vb {
 
 struct RegionalProfile {
@@ -20,6 +22,7 @@ void Set(const RegionalProfile& profile);
 void Reset();  // back to the system locale
 
 RegionalProfile System();
+RegionalProfile FromLocale(const QLocale& locale);  // System() takes the system locale's
 RegionalProfile Russian();  // "," decimal, U+00A0 thousands, dd.MM.yyyy, H:mm:ss
 RegionalProfile EnglishUS();  // "." decimal, "," thousands, M/d/yyyy, h:mm:ss AP
 }  // namespace Regional

@@ -63,6 +63,7 @@ protected:
 struct MainWindowRec {
     QPointer<Form> form;
     std::function<QRect()> freeArea;
+    std::function<QList<QRect>()> keepClear;
     QPointer<MainWindowWatch> watch;
 };
 
@@ -101,11 +102,11 @@ QPoint FreePlace(const QRect& area, const QSize& size, const QList<QRect>& other
     return {std::max(middle.x(), area.left()), std::max(middle.y(), area.top())};
 }
 
-void SetMainWindow(Form* form, std::function<QRect()> freeArea)
+void SetMainWindow(Form* form, std::function<QRect()> freeArea, std::function<QList<QRect>()> keepClear)
 {
     MainWindowRec& m = mainWindow();
     delete m.watch.data();
-    m = {form, std::move(freeArea), nullptr};
+    m = {form, std::move(freeArea), std::move(keepClear), nullptr};
     if (form) {
         m.watch = new MainWindowWatch(form);
         form->installEventFilter(m.watch);
@@ -187,7 +188,10 @@ void Form::joinMainWindow()
     }
     if (!placed) {
         const MainWindowRec& m = mainWindow();
-        move(FreePlace(m.freeArea ? m.freeArea() : main->frameGeometry(), frameSize(), OwnedShown(main, this)));
+        QList<QRect> others = OwnedShown(main, this);
+        if (m.keepClear)
+            others << m.keepClear();
+        move(FreePlace(m.freeArea ? m.freeArea() : main->frameGeometry(), frameSize(), others));
     }
 }
 

@@ -100,9 +100,10 @@ private:
 // The program's main window. While it is loaded, every other form shown as a window of its own
 // belongs to it: it is transient for it (so a window manager stacks it above), a form whose code
 // gave it no place opens in freeArea (screen pixels; the main window's rectangle when none is
-// given) clear of the main window's other windows where there is room (FreePlace), and it goes
-// when the main window goes. The main window's unload ends the program. nullptr: no main window.
-void SetMainWindow(Form* form, std::function<QRect()> freeArea = {});
+// given) clear of the main window's other windows and of the rectangles keepClear gives (screen
+// pixels) where there is room (FreePlace), and it goes when the main window goes. The main
+// window's unload ends the program. nullptr: no main window.
+void SetMainWindow(Form* form, std::function<QRect()> freeArea = {}, std::function<QList<QRect>()> keepClear = {});
 Form* MainWindow();
 // Where a window of the size opens in the area: in its middle, else at a corner of it or beside
 // one of the others, wherever it covers none of them; in the middle when nothing is free.

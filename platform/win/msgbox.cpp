@@ -3,6 +3,8 @@
 #include "platform/win/form.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -86,6 +88,9 @@ QMessageBox::Icon iconOf(int buttons)
     }
 }
 
+// Room that a window manager's caption takes for the icon and the window's buttons.
+constexpr int kCaptionButtons = 110;
+
 QString titleOr(const QString& title)
 {
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
@@ -142,6 +147,15 @@ std::unique_ptr<QMessageBox> MessageDialog(const QString& prompt, int buttons, c
     for (int answer : answersOf(buttons))
         box->addButton(standardButton(answer))->setText(captionOf(answer));
     box->setDefaultButton(standardButton(defaultAnswer(buttons)));
+    // As the system's own box, never narrower than its caption beside the window's buttons, so
+    // that a short prompt ("0") leaves the caption whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int caption = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kCaptionButtons;
+        grid->addItem(new QSpacerItem(caption, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     return box;
 }
 

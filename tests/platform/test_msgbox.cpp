@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -137,5 +138,17 @@ TEST(MsgBoxText, APromptIsShownAsTextNeverAsMarkup)
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         }
     EXPECT_TRUE(shown);
+    box->hide();
+}
+
+// A box with a short prompt (the computer's zone "0") is still wide enough for its caption and
+// the window manager's buttons beside it.
+TEST(MsgBoxText, AShortPromptLeavesTheCaptionWhole)
+{
+    const auto box = win::testing::MessageDialog("0", win::vbOKOnly, "Велмира");
+    box->show();
+    QFont bold = box->font();
+    bold.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance("Велмира") + 3 * 20);
     box->hide();
 }

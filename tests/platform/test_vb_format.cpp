@@ -6,6 +6,7 @@
 #include "platform/vb/regional.h"
 #include "tests/support/qtprint.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 TEST(Format, HourMinuteOfAnHourFraction)
@@ -121,4 +122,16 @@ TEST(Clock, FixedTimeFeedsNowDateTimeAndCStr)
         EXPECT_EQ(vb::Day(vb::Date()), 23);
     }
     EXPECT_NE(vb::Clock::Now().date(), when.date().addDays(1));
+}
+
+// A short date is digits, as the system's regional settings give it on Windows: a locale whose
+// short form spells the month (the C locale's, English) takes dd.MM.yyyy; one of digits keeps its own.
+TEST(Regional, TheShortDateIsDigitsWhateverTheLocale)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(vb::Regional::FromLocale(us).shortDate, us.dateFormat(QLocale::ShortFormat));
+    EXPECT_EQ(vb::Regional::FromLocale(QLocale::c()).decimal, QStringLiteral("."));
+    vb::RegionalOverride c(vb::Regional::FromLocale(QLocale::c()));
+    vb::FixedClock fixed(QDateTime(QDate(2027, 1, 2), QTime(9, 5, 7)));
+    EXPECT_EQ(vb::CStr(vb::Date()), QStringLiteral("02.01.2027"));
 }

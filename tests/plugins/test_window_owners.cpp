@@ -19,6 +19,7 @@
 #include "shell/form1.h"
 #include "shell/form10.h"
 #include "shell/form12.h"
+#include "shell/form5.h"
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "tests/support/current_dir.h"
@@ -166,6 +167,40 @@ QWidget* StartPlugin(WindowOwnersTest& t, const char* name, const char* title)
             if (!title || w->windowTitle() == QString::fromUtf8(title))
                 return w;
     return nullptr;
+}
+
+// The page that the plug-ins page's "Настройка" shows has no close button: closing the settings
+// window takes it, and the program runs on.
+TEST_F(WindowOwnersTest, TheAnimalsPageThatOptionsShowsGoesWithTheSettingsWindow)
+{
+    Main().ShockwaveFlash1_FSCommand(QStringLiteral("keynastr"), QString());
+    Form8& settings = win::DefaultInstance<Form8>();
+    for (int i = 0; i < settings.List2.ListCount(); ++i)
+        if (settings.List2.List(i) == QStringLiteral("Animals"))
+            settings.List2.SetListIndex(i);
+    settings.Command3_Click();
+    const QPointer<QWidget> page = OfClass("Animals::Form1");
+    ASSERT_TRUE(page && page->isVisible());
+
+    settings.CommandClose_Click();
+    win::testing::FlushUnloaded();
+    EXPECT_TRUE(!page || !page->isVisible());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(ended.empty());
+}
+
+// A window of its own that its code does not place opens clear of the windows the main window
+// hosts besides its panels and map (here the search), where the main window has room.
+TEST_F(WindowOwnersTest, AWindowOfItsOwnOpensClearOfTheHostedSearch)
+{
+    Main().ShockwaveFlash1_FSCommand(QStringLiteral("keypoisk"), QString());
+    Form5& search = win::DefaultInstance<Form5>();
+    ASSERT_TRUE(search.isVisible());
+    PressFor(QStringLiteral("Sorva(Moon)"), false);
+    QWidget* about = OfClass("Moon::Form1");
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->frameGeometry().intersects(OnScreen(search)));
+    EXPECT_TRUE(OnScreen(Main().Picture1).contains(about->frameGeometry()));
 }
 
 // The Animals page and the Moon's about window stay on no screen once the main window is closed,
