@@ -40,16 +40,7 @@ namespace {
 
 using Модуль1::GorodRec;
 
-// The delivered program folder, copied once: tests may write into their copy.
-const QString& ProgramCopy()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        testsupport::CopyDeliveredTree(dir.path());
-        return dir.path();
-    }();
-    return path;
-}
+const QString& ProgramCopy() { return testsupport::DeliveredCopy(); }
 
 void UnloadAll() { testsupport::UnloadAllWindows(); }
 

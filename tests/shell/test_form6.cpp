@@ -86,6 +86,17 @@ protected:
         return vb::ProgramFolder() + QStringLiteral("\\Karta\\") + map + QStringLiteral("\\");
     }
 
+    // A fresh program folder that spoil damages, with nothing of an earlier start-up left.
+    void SpoilFreshFolder(const std::function<void(ChooserFolder&)>& spoil)
+    {
+        folder.reset();
+        folder = std::make_unique<ChooserFolder>();
+        spoil(*folder);
+        win::testing::Clear();
+        Form6::Reset();
+        ended = -1;
+    }
+
     std::unique_ptr<ChooserFolder> folder;
     int ended = -1;
 };
@@ -228,12 +239,7 @@ TEST_F(Chooser, BadInputEndsTheProgramWithItsRunTimeErrorAtItsStep)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        folder.reset();
-        folder = std::make_unique<ChooserFolder>();
-        r.spoil(*folder);
-        win::testing::Clear();
-        Form6::Reset();
-        ended = -1;
+        SpoilFreshFolder(r.spoil);
         EXPECT_FALSE(Start());
         // The error's own text, then the file on a line of its own.
         EXPECT_EQ(Messages(), QStringList(vb::RunTimeErrorText(vb::Error(r.error)) + "\n" + QString::fromUtf8(r.path)));
@@ -265,12 +271,7 @@ TEST_F(Chooser, AWeatherBaseThatCannotBeReadIsNamedAndTheStartUpGoesOn)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        folder.reset();
-        folder = std::make_unique<ChooserFolder>();
-        r.spoil(*folder);
-        win::testing::Clear();
-        Form6::Reset();
-        ended = -1;
+        SpoilFreshFolder(r.spoil);
         Модуль1::MasTemper.assign(133, Модуль1::TemperRec{QStringLiteral("старый"), 1, 1});
         ASSERT_TRUE(Start());
         EXPECT_EQ(ended, -1);

@@ -28,16 +28,7 @@
 
 namespace {
 
-// The delivered program folder, copied once; a test puts back what it spoils.
-const QString& ProgramCopy()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        testsupport::CopyDeliveredTree(dir.path());
-        return dir.path();
-    }();
-    return path;
-}
+const QString& ProgramCopy() { return testsupport::DeliveredCopy(); }
 
 QByteArray Bytes(const QString& path)
 {

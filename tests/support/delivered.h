@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -37,6 +38,18 @@ inline QStringList CopyDeliveredTree(const QString& root, const QString& folder 
             failed << relative;
     }
     return failed;
+}
+
+// The whole delivered program folder, copied once per test program: its tests may write into
+// the copy, and put back what they spoil.
+inline const QString& DeliveredCopy()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        CopyDeliveredTree(dir.path());
+        return dir.path();
+    }();
+    return path;
 }
 
 }  // namespace testsupport
