@@ -17,6 +17,7 @@
 #include "shell/form10.h"
 #include "shell/form6.h"
 #include "tools/snapshot/world_map.h"
+#include "tools/snapshot/world_map_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -210,11 +211,7 @@ Form3& ProgramMap()
 {
     static Form3* map = [] {
         Opened();
-        ConnectMapChooser();
-        Form6& chooser = win::DefaultInstance<Form6>();
-        chooser.Show();
-        chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
-        QApplication::processEvents();
+        worldmap::OpenThroughChooser();
         return &win::DefaultInstance<Form3>();
     }();
     return *map;

@@ -16,6 +16,7 @@
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "tools/snapshot/world_map.h"
+#include "tools/snapshot/world_map_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -33,11 +34,7 @@ Form1& Program()
     static Form1* main = [] {
         win::testing::SetEndHook([](int) {});
         worldmap::Open(QStringLiteral(ATLAS_SOURCE_DIR "/data"));
-        ConnectMapChooser();
-        Form6& chooser = win::DefaultInstance<Form6>();
-        chooser.Show();
-        chooser.UserControl41_DblClick(QStringLiteral("Карта Мира"), 0, QStringLiteral("КартаМира"), 1, 0);
-        QApplication::processEvents();
+        worldmap::OpenThroughChooser();
         return &win::DefaultInstance<Form1>();
     }();
     return *main;
