@@ -88,29 +88,40 @@ Variant AutomationObject::Invoke(const QString& name, QVariantList& args)
     vb::Raise(named ? 450 : 438);
 }
 
-QString RegisteredLibrary(const QString& progId)
+namespace {
+
+// The class id a ProgID names and the library registered for that class; both empty when the
+// ProgID is not registered.
+struct Registration {
+    QString clsid;
+    QString library;
+};
+
+Registration RegistrationOf(const QString& progId)
 {
     const auto clsid = registry::GetValue(progId + QStringLiteral("\\CLSID"));
     if (progId.isEmpty() || !clsid || clsid->isEmpty())
-        return QString();
-    return registry::GetValue(QStringLiteral("CLSID\\") + *clsid + QStringLiteral("\\InprocServer32")).value_or(QString());
+        return {};
+    return {*clsid, registry::GetValue(QStringLiteral("CLSID\\") + *clsid + QStringLiteral("\\InprocServer32"))
+                        .value_or(QString())};
 }
+
+}  // namespace
+
+QString RegisteredLibrary(const QString& progId) { return RegistrationOf(progId).library; }
 
 ObjectPtr CreateObject(const QString& progId)
 {
-    const auto clsid = registry::GetValue(progId + QStringLiteral("\\CLSID"));
-    if (progId.isEmpty() || !clsid || clsid->isEmpty())
+    const Registration registration = RegistrationOf(progId);
+    if (registration.clsid.isEmpty() || registration.library.isEmpty() || !InOwnPlugins(registration.library))
         vb::Raise(429);
-    const QString path = RegisteredLibrary(progId);
-    if (path.isEmpty() || !InOwnPlugins(path))
-        vb::Raise(429);
-    void* library = loadKept(path);
+    void* library = loadKept(registration.library);
     auto getClassObject =
         library ? reinterpret_cast<abi::GetClassObjectFn>(dlsym(library, "DllGetClassObject")) : nullptr;
     if (!getClassObject)
         vb::Raise(429);
     void* object = nullptr;
-    const QByteArray id = clsid->toLatin1();
+    const QByteArray id = registration.clsid.toLatin1();
     if (getClassObject(id.constData(), "IDispatch", &object) != S_OK || !object)
         vb::Raise(429);
     auto* dispatch = static_cast<abi::Dispatch*>(object);
